@@ -1,0 +1,17 @@
+#include "Program.h"
+#include "QtPlatform.h"
+#include "WindowTable.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setApplicationName(orv::Program::title());
+    orv::QtPlatform::setUpApplication();
+    orv::QtPlatform platform;
+    orv::Program program(platform, orv::makeWindowTable());
+    program.start();
+    if (program.ended())
+        return 0;
+    return app.exec();
+}

@@ -1,0 +1,2 @@
+// Anchors the resource library; the pictures themselves come from the resource compiler.
+namespace orv { void resourcesLinked() {} }

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Control.h"
+#include "Form.h"
+
+#include <QHash>
+#include <QImage>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+
+class QAction;
+class QMenuBar;
+class QTimer;
+
+namespace orv {
+
+class Program;
+class WindowView;
+
+// The client area: back colour, background picture and the window's own drawing, under the controls.
+class ClientArea : public QWidget {
+public:
+    ClientArea(WindowView& view, QWidget* parent);
+    void surfaceChanged();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    WindowView& view_;
+    QImage background_;
+    bool surfaceFresh_ = false;
+    bool painting_ = false;
+};
+
+// A text box: every typed character goes through the model's KeyPress before the box takes it.
+class TextBoxView : public QLineEdit {
+public:
+    TextBoxView(WindowView& view, TextBox& box, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+
+private:
+    WindowView& view_;
+    TextBox& box_;
+};
+
+// The top-level widget of one loaded window.
+class WindowView : public QWidget, public ViewObserver {
+public:
+    explicit WindowView(Form& form);
+    ~WindowView() override;
+
+    Form& form() const { return form_; }
+    Program& program() const;
+    bool alive() const { return alive_; }
+    // The model is about to destroy the window: stop talking to it.
+    void detach();
+
+    ClientArea* client() const { return client_; }
+    QWidget* widget(const Control& c) const { return widgets_.value(&c); }
+    QAction* action(const Control& c) const { return actions_.value(&c); }
+    QColor color(Color c, Color fallback) const;
+    int menuBarHeight() const;
+    void focusActive();
+
+    void controlChanged(Control& c, Prop p) override;
+    void windowChanged(Prop p) override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildMenu();
+    QWidget* buildControl(Control& c, QWidget* parent);
+    void stack(QWidget* parent);
+    void applyFont(QWidget* w, const Control& c);
+    void applyColors(Control& c);
+    void updateContent(Control& c);
+    void updateGeometry(Control& c);
+
+    Form& form_;
+    bool alive_ = true;
+    QMenuBar* menuBar_ = nullptr;
+    ClientArea* client_ = nullptr;
+    QHash<const Control*, QWidget*> widgets_;
+    QHash<const Control*, QAction*> actions_;
+    QHash<const Control*, QTimer*> timers_;
+};
+
+} // namespace orv

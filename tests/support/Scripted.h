@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Printers.h"
 #include "Program.h"
 #include "ScriptedPlatform.h"
 #include "WindowTable.h"

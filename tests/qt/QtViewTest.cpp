@@ -1,0 +1,191 @@
+// The Qt view on the offscreen platform: real widgets, real key and mouse events.
+#include "Printers.h"
+
+#include "Program.h"
+#include "QtPlatform.h"
+#include "WindowTable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+struct ProbeControls;
+
+// A window of the test's own, with a filtering text box and a self-resetting check box.
+class Probe : public FormOf<Probe, ProbeControls> {
+public:
+    static constexpr WindowClass kClass = WindowClass::Form1;
+    explicit Probe(Program& p) : FormOf(p, kClass) {}
+    void Text1_KeyPress(std::int16_t& k) {
+        codes << k;
+        if (k == ',')
+            k = '.';
+        else if (!(k >= '0' && k <= '9') && k != '.' && k != 8)
+            k = 0;
+    }
+    void Check1_Click();
+    void Ask_Click() { answer = msgBox("Цель достигнута!\rЕше раз?", MsgButtons::YesNo, "Пазлы по физике"); }
+    QList<int> codes;
+    QStringList trace;
+    MsgResult answer = MsgResult::Ok;
+};
+
+struct ProbeControls {
+    Probe& f;
+    Window window{{.caption = "Проба", .clientWidth = 4500, .clientHeight = 3000}};
+    TextBox Text1{{.name = "Text1", .left = 150, .top = 150, .width = 1500, .height = 300, .tabIndex = 0,
+                   .onKeyPress = f.onKey(&Probe::Text1_KeyPress)}};
+    TextBox Text2{{.name = "Text2", .left = 150, .top = 600, .width = 1500, .height = 300, .tabIndex = 1}};
+    CheckBox Check1{{.name = "Check1", .caption = "Нажми", .left = 150, .top = 1050, .width = 1500, .height = 450,
+                     .graphical = true, .onClick = f.on(&Probe::Check1_Click)}};
+    CommandButton Ask{{.name = "Ask", .caption = "?", .left = 1800, .top = 1050, .width = 600, .height = 450,
+                       .onClick = f.on(&Probe::Ask_Click)}};
+    Label Label1{{.name = "Label1", .caption = "раз\rдва", .left = 150, .top = 1650, .width = 1500, .height = 600}};
+};
+
+void Probe::Check1_Click() {
+    trace << QStringLiteral("click %1").arg(c().Check1.value());
+    if (c().Check1.value() == 1)
+        c().Check1.setValue(0);
+}
+
+struct QtProbe : ::testing::Test {
+    QtPlatform platform;
+    Program program{platform, [] {
+                        Program::WindowTable t;
+                        t[0] = [](Program& p) { return std::make_unique<Probe>(p); };
+                        return t;
+                    }()};
+    Probe& probe() { return program.instance<Probe>(); }
+    QLineEdit* edit(TextBox& b) { return qobject_cast<QLineEdit*>(platform.widget(b)); }
+    void SetUp() override { program.start(); }
+};
+
+} // namespace
+
+TEST_F(QtProbe, TypedKeysPassKeyPressBeforeTheBoxTakesThem) {
+    QLineEdit* e = edit(probe().c().Text1);
+    ASSERT_TRUE(e);
+    QTest::keyClicks(e, "1,2a-.");
+    EXPECT_EQ(e->text(), "1.2.");
+    EXPECT_EQ(probe().c().Text1.text(), "1.2.") << "the model follows the box";
+    QTest::keyClick(e, Qt::Key_Backspace);
+    EXPECT_EQ(probe().c().Text1.text(), "1.2");
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(probe().codes.mid(probe().codes.size() - 4), QList<int>({22, 3, 24, 13}));
+    EXPECT_EQ(e->text(), "1.2");
+    QTest::keyClick(e, Qt::Key_Left); // no character: straight to the box
+    EXPECT_EQ(probe().codes.size(), 11);
+}
+
+TEST_F(QtProbe, APasteIsNotFilteredAndTheModelSeesIt) {
+    QLineEdit* e = edit(probe().c().Text1);
+    QApplication::clipboard()->setText("-abc");
+    e->paste();
+    EXPECT_EQ(probe().c().Text1.text(), "-abc");
+    QLineEdit* other = edit(probe().c().Text2);
+    QTest::keyClick(other, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(other->text(), "-abc") << "an unfiltered box keeps its own Ctrl+V";
+}
+
+TEST_F(QtProbe, CodeSetsTextAndTheViewFollows) {
+    probe().c().Text1.setText("42");
+    EXPECT_EQ(edit(probe().c().Text1)->text(), "42");
+    auto* label = qobject_cast<QLabel*>(platform.widget(probe().c().Label1));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), "раз\nдва") << "a carriage return breaks the line";
+}
+
+TEST_F(QtProbe, AClickOnACheckBoxThatResetsItselfRunsNestedAndLeavesItUp) {
+    auto* button = qobject_cast<QPushButton*>(platform.widget(probe().c().Check1));
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(probe().trace, QStringList({"click 1", "click 0"}));
+    EXPECT_FALSE(button->isChecked());
+    EXPECT_EQ(probe().c().Check1.value(), 0);
+}
+
+TEST_F(QtProbe, MessageBoxIsModalWithYesAsDefault) {
+    QString text, title;
+    bool yesIsDefault = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        text = box->text();
+        title = box->windowTitle();
+        yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+        box->button(QMessageBox::No)->click();
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(platform.widget(probe().c().Ask)), Qt::LeftButton);
+    EXPECT_EQ(text, "Цель достигнута!\nЕше раз?");
+    EXPECT_EQ(title, "Пазлы по физике");
+    EXPECT_TRUE(yesIsDefault);
+    EXPECT_EQ(probe().answer, MsgResult::No);
+}
+
+TEST_F(QtProbe, TheCloseBoxUnloadsAndTheLastCloseEndsTheProgram) {
+    QWidget* top = platform.windowWidget(probe());
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->accessibleName(), "Проба");
+    top->close();
+    EXPECT_FALSE(probe().loaded());
+    EXPECT_TRUE(program.ended());
+    EXPECT_TRUE(platform.quitRequested());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->windowTitle().toStdString();
+}
+
+// The whole program on Qt.
+struct QtProgram : ::testing::Test {
+    QtPlatform platform;
+    Program program{platform, makeWindowTable()};
+    void SetUp() override { program.start(); }
+    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+TEST_F(QtProgram, AMenuActionReachesItsHandler) {
+    Form& main = program.instance(WindowClass::Form1);
+    QAction* about = nullptr;
+    for (Control* c : main.controls())
+        if (c->name() == "creators")
+            about = platform.action(static_cast<MenuItem&>(*c));
+    ASSERT_TRUE(about);
+    about->trigger();
+    EXPECT_TRUE(platform.windowWidget(program.instance(WindowClass::Form4))->isVisible());
+    EXPECT_FALSE(platform.windowWidget(main)->isVisible());
+}
+
+TEST_F(QtProgram, EveryWindowOpensAtItsLayoutsClientSize) {
+    const std::pair<WindowClass, QSize> sizes[] = {
+        {WindowClass::Form1, {782, 405}},  {WindowClass::Form3, {972, 488}},  {WindowClass::Form4, {878, 363}},
+        {WindowClass::Form5, {1101, 558}}, {WindowClass::Form7, {201, 222}},  {WindowClass::Form12, {283, 237}},
+        {WindowClass::Form11, {275, 146}}, {WindowClass::Form10, {600, 399}}, {WindowClass::Form8, {229, 326}},
+        {WindowClass::Form9, {286, 186}},  {WindowClass::frm2, {847, 539}},   {WindowClass::frm3, {554, 362}},
+        {WindowClass::frmcrv, {706, 424}}, {WindowClass::frmInf, {396, 196}}};
+    for (auto [w, size] : sizes) {
+        SCOPED_TRACE(windowClassName(w));
+        program.show(w);
+        Form& f = program.instance(w);
+        QWidget* client = platform.clientWidget(f);
+        ASSERT_TRUE(client);
+        EXPECT_EQ(client->size(), size);
+        EXPECT_TRUE(platform.windowWidget(f)->isVisible());
+        EXPECT_EQ(platform.windowWidget(f)->windowTitle(), f.window().caption());
+    }
+}

@@ -544,6 +544,7 @@ void WindowView::updateContent(Control& c) {
         if (t->text() != s.caption) {
             const QSignalBlocker block(t);
             t->setText(s.caption);
+            t->setCursorPosition(0); // text set by code shows from its start
         }
         break;
     }

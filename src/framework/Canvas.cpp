@@ -16,11 +16,13 @@ QRgb Canvas::penColor(Color c) const {
 void Canvas::paintPicture(const QImage& picture, float x, float y, float w, float h, float sx, float sy) {
     if (form_.surface_.isNull() || picture.isNull())
         return;
-    // Both rectangles are converted corner by corner, so neighbouring tiles meet without gaps.
-    const int sx0 = twipsToPixels(sx), sy0 = twipsToPixels(sy);
-    const QRect source(sx0, sy0, twipsToPixels(sx + w) - sx0, twipsToPixels(sy + h) - sy0);
+    // The destination is converted corner by corner and the copy takes its pixel size, so neighbouring
+    // tiles meet without gaps or stale rows wherever in the picture each one comes from.
+    const int x0 = twipsToPixels(x), y0 = twipsToPixels(y);
+    const QRect source(twipsToPixels(sx), twipsToPixels(sy), twipsToPixels(x + w) - x0,
+                       twipsToPixels(y + h) - y0);
     QPainter p(&form_.surface_);
-    p.drawImage(QPoint(twipsToPixels(x), twipsToPixels(y)), picture, source);
+    p.drawImage(QPoint(x0, y0), picture, source);
     p.end();
     form_.notifyWindow(Prop::Surface);
 }

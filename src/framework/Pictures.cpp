@@ -7,10 +7,15 @@ namespace orv {
 
 namespace {
 QString resourcePath(const QString& path) { return QStringLiteral(":/") + path; }
+
+QHash<QString, QImage>& decoded() {
+    static QHash<QString, QImage> cache;
+    return cache;
+}
 } // namespace
 
 QImage loadPicture(const QString& path) {
-    static QHash<QString, QImage> cache;
+    auto& cache = decoded();
     if (path.isEmpty())
         return {};
     auto it = cache.find(path);
@@ -28,5 +33,7 @@ QSize pictureSize(const QString& path) {
         it = cache.insert(path, QImageReader(resourcePath(path)).size());
     return *it;
 }
+
+void clearPictureCache() { decoded().clear(); }
 
 } // namespace orv

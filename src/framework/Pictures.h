@@ -10,5 +10,7 @@ namespace orv {
 QImage loadPicture(const QString& path);
 // The pixel size, read from the file's header without decoding it.
 QSize pictureSize(const QString& path);
+// Forgets every decoded picture, so that a benchmark's next program decodes them afresh.
+void clearPictureCache();
 
 } // namespace orv

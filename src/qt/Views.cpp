@@ -4,6 +4,7 @@
 #include "Program.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
@@ -90,10 +91,23 @@ QCursor iconCursor() {
     return QCursor(pm, 16, 16);
 }
 
+const char* const kGraphicRole = "orvGraphic";
+
+// Assistive technology sees a drawn shape as a graphic, not as an empty pane.
+QAccessibleInterface* graphicAccessible(const QString&, QObject* object) {
+    auto* w = qobject_cast<QWidget*>(object);
+    if (w && w->property(kGraphicRole).toBool())
+        return new QAccessibleWidget(w, QAccessible::Graphic);
+    return nullptr;
+}
+
 // A drawn shape: rectangle, rounded rectangle, oval or circle, filled and outlined.
 class ShapeView : public QWidget {
 public:
     ShapeView(WindowView& view, Shape& shape, QWidget* parent) : QWidget(parent), view_(view), shape_(shape) {
+        static const bool installed = (QAccessible::installFactory(graphicAccessible), true);
+        (void)installed;
+        setProperty(kGraphicRole, true);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAccessibleName(shape.displayName());
     }

@@ -51,13 +51,18 @@ void Program::load(Form& f) {
     f.placed_ = false;
     f.resizeSurface();
     f.active_ = nullptr;
+    chooseFocus(f);
+    platform_.createView(f);
+    f.Form_Load();
+}
+
+void Program::chooseFocus(Form& f) {
+    f.active_ = nullptr;
     for (Control* c : f.tabOrder())
         if (c->takesFocus()) {
             f.active_ = c;
-            break;
+            return;
         }
-    platform_.createView(f);
-    f.Form_Load();
 }
 
 void Program::show(WindowClass w) {
@@ -73,6 +78,9 @@ void Program::show(WindowClass w) {
     f.visible_ = true;
     const bool place = !f.placed_;
     f.placed_ = true;
+    // Set-up may have disabled or hidden the control chosen at loading.
+    if (place && (!f.active_ || !f.active_->takesFocus()))
+        chooseFocus(f);
     platform_.showWindow(f, place);
 }
 

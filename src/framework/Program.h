@@ -81,6 +81,8 @@ private:
     template <class F>
     void entry(bool isInput, F&& f);
     void load(Form& f);
+    // The first control in focus order that can take the focus.
+    void chooseFocus(Form& f);
     void finish();
     void raiseClick(Control& c);
     bool canTakeInput(const Control& c) const;

@@ -11,8 +11,6 @@ constexpr double kKilogramsPerPound = 0.45359237;
 
 void Form9::Form_Initialize() {
     c().Command1.setEnabled(false);
-    // The window was loaded, and chose its opening focus, before the button was disabled.
-    c().Text1.setFocus();
 }
 
 void Form9::Command1_Click() {

@@ -7,7 +7,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(orv::Program::title());
-    orv::QtPlatform::setUpApplication();
+    // The main menu's icon is the program's own.
+    orv::QtPlatform::setUpApplication(QStringLiteral("icons/form1.ico"));
     orv::QtPlatform platform;
     orv::Program program(platform, orv::makeWindowTable());
     program.start();

@@ -25,7 +25,9 @@ QtPlatform::~QtPlatform() {
     }
 }
 
-void QtPlatform::setUpApplication() {
+void QtPlatform::setUpApplication(const QString& programIcon) {
+    if (!programIcon.isEmpty())
+        QApplication::setWindowIcon(loadIcon(programIcon));
     // Fallbacks of the same kind, with Cyrillic glyphs, for the fonts the layouts name.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
@@ -45,7 +47,7 @@ void QtPlatform::setUpApplication() {
                                {QStringLiteral("Nimbus Mono PS"), QStringLiteral("Liberation Mono"),
                                 QStringLiteral("DejaVu Sans Mono")});
     // The platform's default dialog font.
-    QFont dialog(QStringLiteral("MS Sans Serif"));
+    QFont dialog(installedFamily(QStringLiteral("MS Sans Serif")));
     dialog.setPointSizeF(8.25);
     QApplication::setFont(dialog);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -21,8 +21,8 @@ public:
     QtPlatform();
     ~QtPlatform() override;
 
-    // Fonts, style and translations: call once after the QApplication exists.
-    static void setUpApplication();
+    // Fonts, style, translations and the program's icon: call once after the QApplication exists.
+    static void setUpApplication(const QString& programIcon = {});
 
     void createView(Form& form) override;
     void destroyView(Form& form) override;

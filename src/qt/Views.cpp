@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
 #include <QImageReader>
@@ -36,23 +37,38 @@ QRect pixelRect(const Control& c) {
 // Shown texts break lines at a single carriage return.
 QString shownText(QString s) { return s.replace(QChar(13), QChar(10)); }
 
+} // namespace
+
+QString installedFamily(const QString& family) {
+    // Lower-case name to the installed family's own spelling, without the "[foundry]" that the list
+    // adds where two foundries make one family; the set of fonts does not change in a run.
+    static const QHash<QString, QString> installed = [] {
+        QHash<QString, QString> h;
+        for (QString f : QFontDatabase::families()) {
+            if (const qsizetype at = f.indexOf(QLatin1String(" ["));
+                at > 0 && f.endsWith(QLatin1Char(']')))
+                f.truncate(at);
+            h.insert(f.toLower(), f);
+        }
+        return h;
+    }();
+    if (installed.contains(family.toLower()))
+        return family;
+    for (const QString& s : QFont::substitutes(family))
+        if (auto it = installed.find(s.toLower()); it != installed.end())
+            return *it;
+    return family;
+}
+
+namespace {
+
 QFont toQFont(const Font& f) {
-    QFont q(f.family);
+    // Asking Qt for a family that is not installed makes it sort every font on the machine for a
+    // fallback (tens of milliseconds per family); the substitute is named directly instead.
+    QFont q(installedFamily(f.family));
     q.setPointSizeF(f.size);
     q.setWeight(QFont::Weight(f.weight));
     return q;
-}
-
-// All images of an icon file, so the window system can pick the size it needs.
-QIcon loadIcon(const QString& path) {
-    QIcon icon;
-    QImageReader reader(QStringLiteral(":/") + path);
-    do {
-        const QImage img = reader.read();
-        if (!img.isNull())
-            icon.addPixmap(QPixmap::fromImage(img));
-    } while (reader.jumpToNextImage());
-    return icon;
 }
 
 // A background picture: an icon file offers several images; the largest that fits is drawn.
@@ -148,6 +164,18 @@ private:
 };
 
 } // namespace
+
+// All images of an icon file, so the window system can pick the size it needs.
+QIcon loadIcon(const QString& path) {
+    QIcon icon;
+    QImageReader reader(QStringLiteral(":/") + path);
+    do {
+        const QImage img = reader.read();
+        if (!img.isNull())
+            icon.addPixmap(QPixmap::fromImage(img));
+    } while (reader.jumpToNextImage());
+    return icon;
+}
 
 ClientArea::ClientArea(WindowView& view, QWidget* parent) : QWidget(parent), view_(view) {
     const WindowSettings& w = view.form().window().settings();
@@ -532,6 +560,13 @@ void WindowView::applyColors(Control& c) {
     w->setPalette(pal);
 }
 
+void WindowView::showHiddenPictures() {
+    const QList<Control*> waiting(hiddenPictures_.begin(), hiddenPictures_.end());
+    for (Control* c : waiting)
+        if (c->effectivelyVisible())
+            updateContent(*c);
+}
+
 void WindowView::updateGeometry(Control& c) {
     if (QWidget* w = widgets_.value(&c))
         w->setGeometry(pixelRect(c));
@@ -548,10 +583,17 @@ void WindowView::updateContent(Control& c) {
         break;
     case ControlKind::Image:
     case ControlKind::PictureBox:
-        static_cast<QLabel*>(w)->setPixmap(s.picture.isEmpty() ? QPixmap() : picturePixmap(s.picture));
         if (c.kind() == ControlKind::PictureBox)
             static_cast<QLabel*>(w)->setFrameStyle(s.border == Border::None ? QFrame::NoFrame
                                                                             : QFrame::Panel | QFrame::Sunken);
+        // A hidden picture is decoded when it is first shown: the gallery and the quiz keep nine
+        // portraits each hidden, and decoding them all would slow their first opening.
+        if (!s.picture.isEmpty() && !c.effectivelyVisible()) {
+            hiddenPictures_.insert(&c);
+            break;
+        }
+        hiddenPictures_.remove(&c);
+        static_cast<QLabel*>(w)->setPixmap(s.picture.isEmpty() ? QPixmap() : picturePixmap(s.picture));
         break;
     case ControlKind::TextBox: {
         auto* t = static_cast<QLineEdit*>(w);
@@ -600,6 +642,7 @@ void WindowView::controlChanged(Control& c, Prop p) {
     switch (p) {
     case Prop::Visible:
         w->setVisible(c.visible());
+        showHiddenPictures();
         break;
     case Prop::Enabled:
         w->setEnabled(c.enabled());

@@ -4,9 +4,11 @@
 #include "Form.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 class QAction;
@@ -16,7 +18,14 @@ class QTimer;
 namespace orv {
 
 class Program;
+
+// Every image of a built-in icon file, so the window system picks the size it needs.
+QIcon loadIcon(const QString& path);
 class WindowView;
+
+// The installed family that shows `family`: itself, or its first installed substitute
+// (QFont::insertSubstitutions), or, when neither is there, the name unchanged.
+QString installedFamily(const QString& family);
 
 // The client area: back colour, background picture and the window's own drawing, under the controls.
 class ClientArea : public QWidget {
@@ -82,6 +91,7 @@ private:
     void applyColors(Control& c);
     void updateContent(Control& c);
     void updateGeometry(Control& c);
+    void showHiddenPictures();
 
     Form& form_;
     bool alive_ = true;
@@ -90,6 +100,8 @@ private:
     QHash<const Control*, QWidget*> widgets_;
     QHash<const Control*, QAction*> actions_;
     QHash<const Control*, QTimer*> timers_;
+    // Pictures of hidden controls, not decoded yet.
+    QSet<Control*> hiddenPictures_;
 };
 
 } // namespace orv

@@ -16,7 +16,8 @@ namespace {
 
 class Client : public QWidget {
 public:
-    explicit Client(QWidget* parent) : QWidget(parent), background_(QImageReader(":/pictures/form1_background.jpg").read()) {
+    explicit Client(QWidget* parent)
+        : QWidget(parent), background_(QImageReader(":/pictures/form1_background.jpg").read()) {
         setFixedSize(782, 405);
     }
 
@@ -70,8 +71,7 @@ int main(int argc, char** argv) {
     collage->setPixmap(QPixmap::fromImage(QImageReader(":/pictures/form1_collage.jpg").read()));
 
     orv::bench::FirstPaint probe;
-    probe.arm([&] { return &window; },
-              [] { orv::bench::reportAndExit(0, orv::bench::monotonicNs()); });
+    probe.arm([&] { return &window; }, [] { orv::bench::reportAndExit(0, orv::bench::monotonicNs()); });
     app.installEventFilter(&probe);
     window.show();
     return app.exec();

@@ -14,7 +14,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 
@@ -29,6 +28,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +41,9 @@ namespace {
 
 // ---- Start-up, in child processes ------------------------------------------------------------------
 
-std::filesystem::path benchDir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+std::filesystem::path benchDir() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
 
 struct Run {
     bool ok = false;
@@ -149,7 +151,9 @@ void StartUp(benchmark::State& state) {
     state.counters["memory_ratio"] = fm > 0 ? pm / fm : 0;
 }
 
-bool registered(WindowClass w) { return bool(makeWindowTable()[int(w)]); }
+bool registered(WindowClass w) {
+    return bool(makeWindowTable()[int(w)]);
+}
 
 // A window opened right after start-up in a fresh process: nothing decoded, no font loaded but the
 // main window's. The time runs from the call that shows it to its first delivered paint.
@@ -159,7 +163,7 @@ void FirstOpeningCold(benchmark::State& state, WindowClass w) {
         return;
     }
     const std::string probe = (benchDir() / "orv_startup_probe").string();
-    std::vector<double> mem;
+    std::vector<double> time, mem;
     for (auto _ : state) {
         const Run r = spawnProbe(probe, windowClassName(w));
         if (!r.ok) {
@@ -167,20 +171,24 @@ void FirstOpeningCold(benchmark::State& state, WindowClass w) {
             return;
         }
         state.SetIterationTime(r.ms / 1000.0);
+        time.push_back(r.ms);
         mem.push_back(r.maxRssMiB);
     }
+    // The median resists the odd slow spawn on a shared machine.
+    state.counters["median_ms"] = median(time);
     state.counters["peak_MiB"] = median(mem);
 }
 
 // ---- In-process, on the real widgets ----------------------------------------------------------------
 
-// Notes the first paint of one top-level window after it is armed.
+// Notes the first paint of one top-level window after it is armed; the window is named by a
+// function, since a window's widget exists only once the window is loaded.
 class PaintWatch : public QObject {
 public:
     PaintWatch() { qApp->installEventFilter(this); }
     ~PaintWatch() override { qApp->removeEventFilter(this); }
-    void arm(QWidget* top) {
-        top_ = top;
+    void arm(std::function<QWidget*()> top) {
+        top_ = std::move(top);
         painted_ = false;
     }
     // Runs the event loop until the armed window has been painted (a paint pass ends before the
@@ -195,13 +203,14 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint && top_ && o->isWidgetType() && static_cast<QWidget*>(o)->window() == top_)
-            painted_ = true;
+        if (!painted_ && e->type() == QEvent::Paint && top_ && o->isWidgetType())
+            if (QWidget* top = top_(); top && static_cast<QWidget*>(o)->window() == top)
+                painted_ = true;
         return false;
     }
 
 private:
-    QWidget* top_ = nullptr;
+    std::function<QWidget*()> top_;
     bool painted_ = false;
 };
 
@@ -219,23 +228,24 @@ struct Session {
     Session() {
         clearPictureCache();
         program = std::make_unique<Program>(platform, makeWindowTable());
-        watch.arm(nullptr);
+        watch.arm(topOf(WindowClass::Form1));
         program->start();
-        QWidget* main = platform.windowWidget(program->instance(WindowClass::Form1));
-        watch.arm(main);
         watch.wait();
     }
     ~Session() {
         program.reset();
         settle();
     }
+    std::function<QWidget*()> topOf(WindowClass w) {
+        return [this, w]() -> QWidget* {
+            const Form* f = program->existing(w);
+            return f ? platform.windowWidget(*f) : nullptr;
+        };
+    }
     // Shows a window and waits for its first paint.
     bool open(WindowClass w) {
+        watch.arm(topOf(w));
         program->show(w);
-        QWidget* top = platform.windowWidget(program->instance(w));
-        if (!top)
-            return false;
-        watch.arm(top);
         return watch.wait();
     }
 };
@@ -345,7 +355,7 @@ void PuzzlePress(benchmark::State& state) {
         }
         const QPoint at(int(((col - 0.5) * board.cellWidth) / kTwipsPerPixel),
                         int(((row - 0.5) * board.cellHeight) / kTwipsPerPixel));
-        s.watch.arm(top);
+        s.watch.arm([top] { return top; });
         state.ResumeTiming();
         QTest::mousePress(client, Qt::LeftButton, Qt::NoModifier, at);
         const bool painted = s.watch.wait();
@@ -386,15 +396,19 @@ void CrosswordCheck(benchmark::State& state) {
     state.counters["score"] = form.c().TextBox37.text().trimmed().toInt();
 }
 
-const WindowClass kOthers[] = {WindowClass::Form3, WindowClass::Form4,  WindowClass::Form5,  WindowClass::Form7,
-                               WindowClass::Form12, WindowClass::Form11, WindowClass::Form10, WindowClass::Form8,
-                               WindowClass::Form9, WindowClass::frm2,   WindowClass::frm3,   WindowClass::frmcrv,
-                               WindowClass::frmInf};
+const WindowClass kOthers[] = {
+    WindowClass::Form3,  WindowClass::Form4,  WindowClass::Form5, WindowClass::Form7, WindowClass::Form12,
+    WindowClass::Form11, WindowClass::Form10, WindowClass::Form8, WindowClass::Form9, WindowClass::frm2,
+    WindowClass::frm3,   WindowClass::frmcrv, WindowClass::frmInf};
 
 void registerAll() {
-    benchmark::RegisterBenchmark("StartUp", StartUp)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("StartUp", StartUp)
+        ->Iterations(30)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     for (WindowClass w : kOthers)
-        benchmark::RegisterBenchmark((std::string("FirstOpening/") + windowClassName(w)).c_str(), FirstOpening, w)
+        benchmark::RegisterBenchmark((std::string("FirstOpening/") + windowClassName(w)).c_str(),
+                                     FirstOpening, w)
             ->Unit(benchmark::kMillisecond);
     for (WindowClass w : kOthers)
         benchmark::RegisterBenchmark((std::string("FirstOpeningCold/") + windowClassName(w)).c_str(),
@@ -415,7 +429,8 @@ QtMessageHandler gDefaultHandler = nullptr;
 // The offscreen platform's notes on what it cannot do (raise, size hints) would bury the report.
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg && type != QtCriticalMsg &&
-        (message.contains(QLatin1String("does not support")) || message.contains(QLatin1String("XDG_RUNTIME_DIR"))))
+        (message.contains(QLatin1String("does not support")) ||
+         message.contains(QLatin1String("XDG_RUNTIME_DIR"))))
         return;
     if (gDefaultHandler)
         gDefaultHandler(type, context, message);

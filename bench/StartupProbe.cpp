@@ -42,9 +42,7 @@ int main(int argc, char** argv) {
     probe.arm(top(orv::WindowClass::Form1), [&] {
         if (!second)
             orv::bench::reportAndExit(0, orv::bench::monotonicNs());
-        probe.arm(top(*second), [&] {
-            orv::bench::reportAndExit(begin, orv::bench::monotonicNs());
-        });
+        probe.arm(top(*second), [&] { orv::bench::reportAndExit(begin, orv::bench::monotonicNs()); });
         begin = orv::bench::monotonicNs();
         program.show(*second);
     });

@@ -21,6 +21,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -116,6 +117,52 @@ QAccessibleInterface* graphicAccessible(const QString&, QObject* object) {
         return new QAccessibleWidget(w, QAccessible::Graphic);
     return nullptr;
 }
+
+// A frame. The style draws a group box by stretching a small picture over the whole box, which for
+// a large frame costs over a millisecond at every showing; the drawing is kept while nothing it depends
+// on changes.
+class FrameView : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const qreal ratio = devicePixelRatioF();
+        const Drawn now{option.rect,  option.state,         option.text, option.palette.cacheKey(),
+                        font().key(), autoFillBackground(), ratio};
+        if (cache_.isNull() || now != drawn_) {
+            cache_ = QPixmap(size() * ratio);
+            cache_.setDevicePixelRatio(ratio);
+            // Over the frame's own background, as on the screen, so the drawing blends the same.
+            cache_.fill(autoFillBackground() ? palette().color(backgroundRole()) : QColor(Qt::transparent));
+            QPainter p(&cache_);
+            // What a painter on the widget itself would start with.
+            p.setFont(font());
+            p.setPen(palette().color(foregroundRole()));
+            p.setBrush(palette().brush(backgroundRole()));
+            p.setLayoutDirection(layoutDirection());
+            style()->drawComplexControl(QStyle::CC_GroupBox, &option, &p, this);
+            drawn_ = now;
+        }
+        QPainter(this).drawPixmap(0, 0, cache_);
+    }
+
+private:
+    struct Drawn {
+        QRect rect;
+        QStyle::State state;
+        QString text;
+        qint64 palette = 0;
+        QString font;
+        bool filled = false;
+        qreal ratio = 1;
+        bool operator==(const Drawn&) const = default;
+    };
+    Drawn drawn_;
+    QPixmap cache_;
+};
 
 // A drawn shape: rectangle, rounded rectangle, oval or circle, filled and outlined.
 class ShapeView : public QWidget {
@@ -480,7 +527,7 @@ QWidget* WindowView::buildControl(Control& c, QWidget* parent) {
         break;
     }
     case ControlKind::Frame:
-        w = new QGroupBox(parent);
+        w = new FrameView(parent);
         break;
     case ControlKind::Timer: {
         if (s.onTimer) {

@@ -114,8 +114,8 @@ QString grammarText(Gen& g) {
         else
             t += QString::number(g.below(40));
     }
-    static const QString tails[] = {"", "", "", ",5", ".3", ".", "e5", "E", "d-", "abc", "\r1", "-2", "+",
-                                    "..", "ж", "1", "x1", "\u00A02", "٣"};
+    static const QString tails[] = {"",    "",   "",  ",5", ".3", ".", "e5", "E",       "d-", "abc",
+                                    "\r1", "-2", "+", "..", "ж",  "1", "x1", "\u00A02", "٣"};
     t += tails[g.below(int(std::size(tails)))];
     for (int n = g.below(5); n > 0; --n)
         t.insert(g.below(int(t.size()) + 1), QStringLiteral(" \t\n")[g.below(3)]);
@@ -132,9 +132,9 @@ TEST(NumberProperties, TheParseAgreesWithAReferenceOverTheGrammar) {
         beyond += !expected;
         zeros += expected == 0.0;
         if (got != expected) {
-            ADD_FAILURE() << "text \"" << text.left(120).toStdString() << "\" (" << text.size() << " characters) reads "
-                          << (got ? std::to_string(*got) : "nothing") << ", expected "
-                          << (expected ? std::to_string(*expected) : "nothing");
+            ADD_FAILURE() << "text \"" << text.left(120).toStdString() << "\" (" << text.size()
+                          << " characters) reads " << (got ? std::to_string(*got) : "nothing")
+                          << ", expected " << (expected ? std::to_string(*expected) : "nothing");
             return;
         }
     }
@@ -187,8 +187,9 @@ TEST(NumberProperties, RoundingHalfToEvenCoversThe16BitRangeAndItsEdges) {
 
 // Floats of every magnitude and sign, halves of cents, short decimals and the ends of the range.
 std::vector<float> generatedFloats(Gen& g, int count) {
-    std::vector<float> v = {0.0f, -0.0f, FLT_MAX, -FLT_MAX, FLT_MIN, FLT_TRUE_MIN, 0.005f, 0.015f, 0.125f,
-                            9999999.0f, 9999999.5f, 10000000.0f, 0.0001f, 0.00009999999f, 1e7f, 99.995f};
+    std::vector<float> v = {0.0f,    -0.0f,          FLT_MAX, -FLT_MAX,   FLT_MIN,    FLT_TRUE_MIN,
+                            0.005f,  0.015f,         0.125f,  9999999.0f, 9999999.5f, 10000000.0f,
+                            0.0001f, 0.00009999999f, 1e7f,    99.995f};
     std::uniform_real_distribution<double> exponent(-46, 38.5), unit(0, 1);
     while (int(v.size()) < count) {
         const int kind = g.below(4);
@@ -222,7 +223,8 @@ TEST(NumberProperties, TwoDecimalsRoundToTheNearestCentUnderBothSeparators) {
                                        QStringLiteral("\\d\\d$"));
         for (float v : values) {
             const QString text = format00(v);
-            SCOPED_TRACE(std::string(sep.name) + " " + std::to_string(double(v)) + " -> " + text.toStdString());
+            SCOPED_TRACE(std::string(sep.name) + " " + std::to_string(double(v)) + " -> " +
+                         text.toStdString());
             ASSERT_TRUE(shape.match(text).hasMatch());
             // The float's exact value in cents (long double holds it exactly), and the float's
             // spacing there: digits finer than that are the implementation's to choose.
@@ -249,10 +251,12 @@ TEST(NumberProperties, TheGeneralFormatKeepsSevenSignificantDigitsUnderBothSepar
         LocaleScope scope(sep.locale);
         const QString point = QRegularExpression::escape(sep.locale.decimalPoint());
         const QRegularExpression fixed(QStringLiteral("^-?(\\d+)(?:%1(\\d*[1-9]))?$").arg(point));
-        const QRegularExpression exponent(QStringLiteral("^-?([1-9])(?:%1(\\d*[1-9]))?E[-+]\\d\\d+$").arg(point));
+        const QRegularExpression exponent(
+            QStringLiteral("^-?([1-9])(?:%1(\\d*[1-9]))?E[-+]\\d\\d+$").arg(point));
         for (float v : values) {
             QString text = formatGeneral(v);
-            SCOPED_TRACE(std::string(sep.name) + " " + std::to_string(double(v)) + " -> " + text.toStdString());
+            SCOPED_TRACE(std::string(sep.name) + " " + std::to_string(double(v)) + " -> " +
+                         text.toStdString());
             const auto f = fixed.match(text), e = exponent.match(text);
             ASSERT_TRUE(f.hasMatch() || e.hasMatch()) << "no trailing zeros, no lone separator, no grouping";
             if (v == 0) {
@@ -264,8 +268,8 @@ TEST(NumberProperties, TheGeneralFormatKeepsSevenSignificantDigitsUnderBothSepar
             // Half a unit of the seventh significant digit, and a float's spacing near a half.
             const long double half = 0.5L * std::pow(10.0L, magnitude - 6);
             const long double spacing = std::nextafter(std::fabs(v), INFINITY) - std::fabs(v);
-            const long double got = std::fabs(readBack(text.replace(QLatin1Char('E'), QLatin1Char('e')),
-                                                       sep.locale.decimalPoint()));
+            const long double got = std::fabs(
+                readBack(text.replace(QLatin1Char('E'), QLatin1Char('e')), sep.locale.decimalPoint()));
             ASSERT_LE(std::fabs(got - a), half * (1 + 1e-9L) + spacing);
             ASSERT_EQ(text.startsWith(u'-'), v < 0);
             // Exponent notation from ten million on and below a ten-thousandth, fixed between.
@@ -306,7 +310,8 @@ TEST(NumberProperties, ShortDecimalsAndWholeNumbersComeBackAsTyped) {
         // Whole numbers of 16 bits: their digits only, never a group separator.
         for (int k = -32768; k <= 32767; ++k)
             if (formatGeneral(std::int16_t(k)) != QString::number(k)) {
-                ADD_FAILURE() << sep.name << " " << k << " -> " << formatGeneral(std::int16_t(k)).toStdString();
+                ADD_FAILURE() << sep.name << " " << k << " -> "
+                              << formatGeneral(std::int16_t(k)).toStdString();
                 break;
             }
     }

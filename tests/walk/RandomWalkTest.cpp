@@ -73,10 +73,7 @@ public:
     explicit Rng(std::uint64_t seed) : g_(seed) {}
     int below(int n) { return n <= 1 ? 0 : int(std::uniform_int_distribution<int>(0, n - 1)(g_)); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(g_) < p; }
-    template <class T>
-    const T& pick(const std::vector<T>& v) {
-        return v[std::size_t(below(int(v.size())))];
-    }
+    template <class T> const T& pick(const std::vector<T>& v) { return v[std::size_t(below(int(v.size())))]; }
     std::uint64_t next() { return g_(); }
 
 private:
@@ -122,8 +119,8 @@ std::vector<Key> keyTable() {
     plain(Qt::Key_Home, {}, "Home");
     plain(Qt::Key_End, {}, "End");
     plain(Qt::Key_Tab, "\t", "Tab");
-    for (auto [k, letter] : {std::pair{Qt::Key_V, 'V'}, {Qt::Key_C, 'C'}, {Qt::Key_X, 'X'}, {Qt::Key_A, 'A'},
-                             {Qt::Key_Z, 'Z'}})
+    for (auto [k, letter] :
+         {std::pair{Qt::Key_V, 'V'}, {Qt::Key_C, 'C'}, {Qt::Key_X, 'X'}, {Qt::Key_A, 'A'}, {Qt::Key_Z, 'Z'}})
         keys.push_back({k, Qt::ControlModifier, QString(QChar(letter - 'A' + 1)),
                         QStringLiteral("Ctrl+") + QChar(letter)});
     keys.push_back({Qt::Key_V, Qt::ControlModifier, QString(QChar(22)), "Ctrl+V"});
@@ -133,23 +130,71 @@ std::vector<Key> keyTable() {
 // Texts for pastes and names: numbers of the reading grammar, values at and beyond the data limits,
 // and text that holds no number at all.
 QString randomText(Rng& r) {
-    static const std::vector<QString> fixed = {
-        "", "0", "-0", ".", "-", "+", ",", "5.", ".5", "2,5", "12.5.3", "1e3", "1E-3", "1d2", "2D+2", "1e",
-        "32767", "32768", "-32768", "-32769", "65536", "1e38", "3.4e38", "3.5e38", "1e39", "1e308", "1e309",
-        "1e-46", "1e-400", "1e999999999", "-1e999999999", "0.004", "0.005", "1234.5", "999999999", "1 2",
-        "\t7\n", "abc", "12abc", "секунда", "килограмм", "Ньютон", "NaN", "inf", "0x1F", "&H10", "   ",
-        "0000000000000000000000000000000000000000001", "1" + QString(400, '0'),
-        "0." + QString(400, '0') + "1", QString(5000, '9'), QString(300, u'ж')};
+    static const std::vector<QString> fixed = {"",
+                                               "0",
+                                               "-0",
+                                               ".",
+                                               "-",
+                                               "+",
+                                               ",",
+                                               "5.",
+                                               ".5",
+                                               "2,5",
+                                               "12.5.3",
+                                               "1e3",
+                                               "1E-3",
+                                               "1d2",
+                                               "2D+2",
+                                               "1e",
+                                               "32767",
+                                               "32768",
+                                               "-32768",
+                                               "-32769",
+                                               "65536",
+                                               "1e38",
+                                               "3.4e38",
+                                               "3.5e38",
+                                               "1e39",
+                                               "1e308",
+                                               "1e309",
+                                               "1e-46",
+                                               "1e-400",
+                                               "1e999999999",
+                                               "-1e999999999",
+                                               "0.004",
+                                               "0.005",
+                                               "1234.5",
+                                               "999999999",
+                                               "1 2",
+                                               "\t7\n",
+                                               "abc",
+                                               "12abc",
+                                               "секунда",
+                                               "килограмм",
+                                               "Ньютон",
+                                               "NaN",
+                                               "inf",
+                                               "0x1F",
+                                               "&H10",
+                                               "   ",
+                                               "0000000000000000000000000000000000000000001",
+                                               "1" + QString(400, '0'),
+                                               "0." + QString(400, '0') + "1",
+                                               QString(5000, '9'),
+                                               QString(300, u'ж')};
     if (r.chance(0.6))
         return r.pick(fixed);
-    static const QString alphabet = QStringLiteral("0123456789012345678901234567890123456789.,-+eEdD \tabcжя");
+    static const QString alphabet =
+        QStringLiteral("0123456789012345678901234567890123456789.,-+eEdD \tabcжя");
     QString s;
     for (int n = r.below(12) + 1; n > 0; --n)
         s += alphabet[r.below(int(alphabet.size()))];
     return s;
 }
 
-QString shown(QString s) { return s.replace(QChar(13), QChar(10)); }
+QString shown(QString s) {
+    return s.replace(QChar(13), QChar(10));
+}
 
 QString describe(const Control& c) {
     return QStringLiteral("%1.%2").arg(windowClassName(c.form().windowClass()), c.displayName());
@@ -163,7 +208,9 @@ QRegularExpression resultPattern(std::initializer_list<QString> alternatives) {
     return QRegularExpression(QStringLiteral("^(?:") + parts.join(u'|') + QStringLiteral(")$"));
 }
 
-QString lit(const QString& s) { return QRegularExpression::escape(s); }
+QString lit(const QString& s) {
+    return QRegularExpression::escape(s);
+}
 
 QtMessageHandler gPreviousHandler = nullptr;
 
@@ -216,18 +263,19 @@ public:
         QStringList on;
         for (auto [w, n] : actionsOn_)
             on << QStringLiteral("%1 %2").arg(windowClassName(w)).arg(n);
-        std::printf("random walk: %d actions in %.1f s, %d fresh programs, %d boxes answered, %d tiles moved, "
-                    "%d wins, best crossword score %d; actions on %s\n",
-                    step_ - 1, clock.elapsed() / 1000.0, restarts_, boxesAnswered_, tilesMoved_, wins_, bestScore_,
-                    qPrintable(on.join(QStringLiteral(", "))));
+        std::printf(
+            "random walk: %d actions in %.1f s, %d fresh programs, %d boxes answered, %d tiles moved, "
+            "%d wins, best crossword score %d; actions on %s\n",
+            step_ - 1, clock.elapsed() / 1000.0, restarts_, boxesAnswered_, tilesMoved_, wins_, bestScore_,
+            qPrintable(on.join(QStringLiteral(", "))));
         std::fflush(stdout);
         if (!failure_.isEmpty()) {
             QString trail;
             for (const QString& line : log_)
                 trail += QStringLiteral("  ") + line + u'\n';
-            ADD_FAILURE() << "invariant broken after action " << step_ - 1 << " (replay: ORVENTA_WALK_SEED=" << seed_
-                          << " ORVENTA_WALK_ACTIONS=" << step_ - 1 << "):\n  " << failure_.toStdString()
-                          << "\nlast actions:\n"
+            ADD_FAILURE() << "invariant broken after action " << step_ - 1
+                          << " (replay: ORVENTA_WALK_SEED=" << seed_ << " ORVENTA_WALK_ACTIONS=" << step_ - 1
+                          << "):\n  " << failure_.toStdString() << "\nlast actions:\n"
                           << trail.toStdString();
         }
     }
@@ -262,8 +310,7 @@ private:
         return v;
     }
 
-    template <class T>
-    T* loaded() const {
+    template <class T> T* loaded() const {
         T* f = program_->existing<T>();
         return f && f->loaded() ? f : nullptr;
     }
@@ -315,7 +362,8 @@ private:
         std::vector<Choice> choices = {{15, &Walk::pressClient}, {3, &Walk::closeWindow}, {2, &Walk::wait}};
         if (f->hasMenu())
             choices.push_back({14, &Walk::menuItem});
-        if (!reachable(*f, {ControlKind::CommandButton, ControlKind::CheckBox, ControlKind::OptionButton}).empty())
+        if (!reachable(*f, {ControlKind::CommandButton, ControlKind::CheckBox, ControlKind::OptionButton})
+                 .empty())
             choices.push_back({22, &Walk::click});
         if (!reachable(*f, {ControlKind::TextBox}).empty()) {
             choices.push_back({26, &Walk::type});
@@ -359,7 +407,8 @@ private:
     }
 
     void click(Form& f) {
-        const auto controls = reachable(f, {ControlKind::CommandButton, ControlKind::CheckBox, ControlKind::OptionButton});
+        const auto controls =
+            reachable(f, {ControlKind::CommandButton, ControlKind::CheckBox, ControlKind::OptionButton});
         if (controls.empty())
             return;
         Control* c = rng_.pick(controls);
@@ -371,10 +420,12 @@ private:
                               ? QPoint(6, w->height() / 2)
                               : QPoint(2 + rng_.below(std::max(1, w->width() - 4)),
                                        2 + rng_.below(std::max(1, w->height() - 4)));
-        note(QStringLiteral("click %1%2").arg(describe(*c), w->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
-        const bool check = c->form().windowClass() == WindowClass::frmcrv && c->name() == QLatin1String("Command1");
+        note(QStringLiteral("click %1%2")
+                 .arg(describe(*c), w->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
+        const bool check =
+            c->form().windowClass() == WindowClass::frmcrv && c->name() == QLatin1String("Command1");
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
-        if (check && !failure_.size())
+        if (check && failure_.isEmpty())
             checkScore();
     }
 
@@ -409,8 +460,9 @@ private:
         QStringList names;
         for (const Key* k : keys)
             names << k->name;
-        note(QStringLiteral("type [%1] into %2%3").arg(names.join(u' '), describe(*box),
-                                                        byMouse ? QStringLiteral(" after a click") : QString()));
+        note(QStringLiteral("type [%1] into %2%3")
+                 .arg(names.join(u' '), describe(*box),
+                      byMouse ? QStringLiteral(" after a click") : QString()));
         if (byMouse)
             focusByMouse(e);
         for (const Key* k : keys) {
@@ -431,7 +483,8 @@ private:
         const bool replace = rng_.chance(0.3);
         const bool viaClipboard = rng_.chance(0.5);
         note(QStringLiteral("paste \"%1\" into %2 (%3%4)")
-                 .arg(text.left(40), describe(*box), viaClipboard ? QStringLiteral("paste") : QStringLiteral("insert"),
+                 .arg(text.left(40), describe(*box),
+                      viaClipboard ? QStringLiteral("paste") : QStringLiteral("insert"),
                       replace ? QStringLiteral(", over the whole text") : QString()));
         if (replace)
             e->selectAll();
@@ -452,14 +505,19 @@ private:
         if (f->windowClass() == WindowClass::Form10 && rng_.chance(0.6)) {
             // Mostly a tile beside the empty cell, so that the board moves.
             const Board& b = static_cast<Form10*>(f)->board;
-            const int d = rng_.below(4);
-            const int row = b.emptyRow + (d == 0) - (d == 1), col = b.emptyCol + (d == 2) - (d == 3);
-            at = QPoint(int((col - 0.5) * b.cellWidth / kTwipsPerPixel), int((row - 0.5) * b.cellHeight / kTwipsPerPixel));
+            std::vector<QPoint> beside; // column, row
+            for (auto [dr, dc] : {std::pair{0, 1}, {0, -1}, {1, 0}, {-1, 0}})
+                if (Pole::onBoard(b.emptyRow + dr, b.emptyCol + dc))
+                    beside.emplace_back(b.emptyCol + dc, b.emptyRow + dr);
+            const QPoint cell = rng_.pick(beside);
+            at = QPoint(int((cell.x() - 0.5) * b.cellWidth / kTwipsPerPixel),
+                        int((cell.y() - 0.5) * b.cellHeight / kTwipsPerPixel));
         }
-        static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
-                                                  Qt::MiddleButton};
-        static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier,
-                                                          Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
+        static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton,
+                                                  Qt::RightButton, Qt::MiddleButton};
+        static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier,      Qt::NoModifier,
+                                                          Qt::NoModifier,      Qt::ShiftModifier,
+                                                          Qt::ControlModifier, Qt::AltModifier};
         const Qt::MouseButton button = buttons[rng_.below(5)];
         const Qt::KeyboardModifiers mods = modifiers[rng_.below(6)];
         // The press goes to whatever lies there, and on up to the client area if that ignores it.
@@ -470,13 +528,15 @@ private:
                  .arg(int(button))
                  .arg(at.x())
                  .arg(at.y())
-                 .arg(windowClassName(f->windowClass()), target == client ? QStringLiteral("client area")
-                                                                          : target->metaObject()->className()));
+                 .arg(windowClassName(f->windowClass()),
+                      target == client ? QStringLiteral("client area") : target->metaObject()->className()));
         const QPoint local = target->mapFrom(client, at);
         Board* board = f->windowClass() == WindowClass::Form10 ? &static_cast<Form10*>(f)->board : nullptr;
-        const auto emptyBefore = board ? std::pair{board->emptyRow, board->emptyCol} : std::pair<std::int16_t, std::int16_t>{};
+        const auto emptyBefore =
+            board ? std::pair{board->emptyRow, board->emptyCol} : std::pair<std::int16_t, std::int16_t>{};
         QTest::mousePress(target.data(), button, mods, local);
-        if (board && program_->existing<Form10>() && emptyBefore != std::pair{board->emptyRow, board->emptyCol})
+        if (board && program_->existing<Form10>() &&
+            emptyBefore != std::pair{board->emptyRow, board->emptyCol})
             ++tilesMoved_;
         if (target)
             QTest::mouseRelease(target.data(), button, mods, local);
@@ -507,16 +567,18 @@ private:
             if (rng_.chance(0.07))
                 letter = QStringLiteral("аоеКc ")[rng_.below(6)];
             typed += letter;
-            QPointer<QLineEdit> e = qobject_cast<QLineEdit*>(platform_->widget(*form.c().letterCells[std::size_t(n - 1)]));
+            QPointer<QLineEdit> e =
+                qobject_cast<QLineEdit*>(platform_->widget(*form.c().letterCells[std::size_t(n - 1)]));
             if (!e)
                 break;
-            QTest::mouseClick(e.data(), Qt::LeftButton, Qt::NoModifier, QPoint(e->width() / 2, e->height() / 2));
+            QTest::mouseClick(e.data(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(e->width() / 2, e->height() / 2));
             QTest::keyClick(e.data(), Qt::Key_A, Qt::ControlModifier);
             if (e)
                 QTest::keyClick(e.data(), Qt::Key_Backspace);
             if (e)
-                QTest::sendKeyEvent(QTest::Click, e.data(), Qt::Key(letter.toUpper().unicode()), QString(letter),
-                                    Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, e.data(), Qt::Key(letter.toUpper().unicode()),
+                                    QString(letter), Qt::NoModifier);
         }
         note(QStringLiteral("type the crossword word \"%1\" as \"%2\"").arg(answer, typed));
     }
@@ -577,8 +639,15 @@ private:
             ++boxesAnswered_;
             QTest::mouseClick(b, Qt::LeftButton);
         } else if (auto* dlg = qobject_cast<QInputDialog*>(m)) {
-            static const std::vector<QString> names = {"", "Маша", "Иван Петров", "  ", "O'Neil", "<b>жирный</b>",
-                                                       "%1 %2", QString(300, u'я'), "Имя\tс табом"};
+            static const std::vector<QString> names = {"",
+                                                       "Маша",
+                                                       "Иван Петров",
+                                                       "  ",
+                                                       "O'Neil",
+                                                       "<b>жирный</b>",
+                                                       "%1 %2",
+                                                       QString(300, u'я'),
+                                                       "Имя\tс табом"};
             const int how = r.below(4);
             ++boxesAnswered_;
             if (how == 0) {
@@ -587,7 +656,8 @@ private:
                 return;
             }
             const QString name = r.pick(names);
-            note(QStringLiteral("answer the input box with \"%1\"%2").arg(name.left(40), how == 1 ? " typed" : ""));
+            note(QStringLiteral("answer the input box with \"%1\"%2")
+                     .arg(name.left(40), how == 1 ? " typed" : ""));
             if (how == 1) {
                 if (auto* e = dlg->findChild<QLineEdit*>())
                     for (QChar ch : name)
@@ -627,7 +697,9 @@ private:
                    QStringLiteral("after the end, \"%1\" is still visible").arg(w->windowTitle()));
         for (int i = 0; i < kWindowCount; ++i)
             if (const Form* f = program_->existing(WindowClass(i)))
-                expect(!f->loaded(), QStringLiteral("after the end, %1 is still loaded").arg(windowClassName(WindowClass(i))));
+                expect(
+                    !f->loaded(),
+                    QStringLiteral("after the end, %1 is still loaded").arg(windowClassName(WindowClass(i))));
         expect(platform_->quitRequested(), QStringLiteral("the program ended without asking to quit"));
     }
 
@@ -652,13 +724,16 @@ private:
             views.insert(t);
             expect(t->isVisible() == f->visible(),
                    QStringLiteral("%1: the model says %2, the view shows %3")
-                       .arg(windowClassName(w), f->visible() ? "visible" : "hidden", t->isVisible() ? "it" : "nothing"));
+                       .arg(windowClassName(w), f->visible() ? "visible" : "hidden",
+                            t->isVisible() ? "it" : "nothing"));
         }
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (dynamic_cast<WindowView*>(w))
-                expect(views.contains(w), QStringLiteral("a view \"%1\" outlives its window").arg(w->windowTitle()));
+                expect(views.contains(w),
+                       QStringLiteral("a view \"%1\" outlives its window").arg(w->windowTitle()));
             else if (w->isVisible() && isWindowOfItsOwn(w))
-                fail(QStringLiteral("a stray window \"%1\" (%2) is visible").arg(w->windowTitle(), w->metaObject()->className()));
+                fail(QStringLiteral("a stray window \"%1\" (%2) is visible")
+                         .arg(w->windowTitle(), w->metaObject()->className()));
         }
         for (int i = 0; i < kWindowCount; ++i)
             if (Form* f = program_->existing(WindowClass(i)); f && f->loaded() && top(*f))
@@ -695,31 +770,36 @@ private:
                        .arg(w->isEnabledTo(t)));
             switch (c->kind()) {
             case ControlKind::TextBox: {
-                const QString view = static_cast<QLineEdit*>(w)->text(), model = static_cast<TextBox*>(c)->text();
+                const QString view = static_cast<QLineEdit*>(w)->text(),
+                              model = static_cast<TextBox*>(c)->text();
                 expect(view == model, QStringLiteral("%1: \"%2\" in the model, \"%3\" in the view")
                                           .arg(describe(*c), model.left(60), view.left(60)));
                 break;
             }
             case ControlKind::Label:
-                expect(static_cast<QLabel*>(w)->text() == shown(static_cast<Label*>(c)->caption()),
-                       QStringLiteral("%1: the label shows another caption than the model's").arg(describe(*c)));
+                expect(
+                    static_cast<QLabel*>(w)->text() == shown(static_cast<Label*>(c)->caption()),
+                    QStringLiteral("%1: the label shows another caption than the model's").arg(describe(*c)));
                 break;
             case ControlKind::Image:
             case ControlKind::PictureBox: {
                 // A picture decoded only when first shown must be there once it is.
                 const bool shows = !static_cast<QLabel*>(w)->pixmap().isNull();
                 const bool should = c->effectivelyVisible() && !c->settings().picture.isEmpty();
-                expect(!should || shows, QStringLiteral("%1 is visible without its picture").arg(describe(*c)));
+                expect(!should || shows,
+                       QStringLiteral("%1 is visible without its picture").arg(describe(*c)));
                 expect(!(shows && c->settings().picture.isEmpty()),
                        QStringLiteral("%1 shows a picture it no longer has").arg(describe(*c)));
                 break;
             }
             case ControlKind::CheckBox:
-                expect(static_cast<QAbstractButton*>(w)->isChecked() == (static_cast<CheckBox*>(c)->value() != 0),
+                expect(static_cast<QAbstractButton*>(w)->isChecked() ==
+                           (static_cast<CheckBox*>(c)->value() != 0),
                        QStringLiteral("%1: the button's state differs from the value").arg(describe(*c)));
                 break;
             case ControlKind::OptionButton:
-                expect(static_cast<QAbstractButton*>(w)->isChecked() == static_cast<OptionButton*>(c)->value(),
+                expect(static_cast<QAbstractButton*>(w)->isChecked() ==
+                           static_cast<OptionButton*>(c)->value(),
                        QStringLiteral("%1: the option's state differs from the value").arg(describe(*c)));
                 break;
             default:
@@ -742,7 +822,8 @@ private:
                 ++seen[std::size_t(t)];
             }
         for (int t = 0; t < 16; ++t)
-            expect(seen[std::size_t(t)] == 1, QStringLiteral("the board holds %1 %2 times").arg(t).arg(seen[std::size_t(t)]));
+            expect(seen[std::size_t(t)] == 1,
+                   QStringLiteral("the board holds %1 %2 times").arg(t).arg(seen[std::size_t(t)]));
         expect(Pole::onBoard(b.emptyRow, b.emptyCol) && b.pole(b.emptyRow, b.emptyCol) == 0,
                QStringLiteral("the empty cell is not at %1,%2").arg(b.emptyRow).arg(b.emptyCol));
     }
@@ -796,11 +877,11 @@ private:
         const QString whole = QStringLiteral("-?\\d+");
         const QString general = QStringLiteral("-?(?:\\d+(?:%1\\d+)?|\\d(?:%1\\d+)?E[-+]\\d\\d+)").arg(sep);
         const QString tooLarge = lit(kNumberTooLarge), resultTooLarge = lit(kResultTooLarge);
-        patterns_[WindowClass::Form7] =
-            resultPattern({"", lit("Ток: ") + n00 + lit(" А"), lit("Напряжение: ") + n00 + lit(" В"),
-                           lit("Сопротивление: ") + n00 + lit(" Ом"), lit("Сопротивление не должно быть равно нулю."),
-                           lit("Ток не должен быть равен нулю."), lit("Нужно ввести исходные данные в оба поля."),
-                           tooLarge, resultTooLarge});
+        patterns_[WindowClass::Form7] = resultPattern(
+            {"", lit("Ток: ") + n00 + lit(" А"), lit("Напряжение: ") + n00 + lit(" В"),
+             lit("Сопротивление: ") + n00 + lit(" Ом"), lit("Сопротивление не должно быть равно нулю."),
+             lit("Ток не должен быть равен нулю."), lit("Нужно ввести исходные данные в оба поля."), tooLarge,
+             resultTooLarge});
         patterns_[WindowClass::Form8] =
             resultPattern({"", lit("Сопротивление цепи: ") + n00 + lit(" ") + "(?:Ом|кОм)",
                            lit("Нужно задать величину хотя бы одного сопротивления."),
@@ -808,14 +889,14 @@ private:
         patterns_[WindowClass::Form9] =
             resultPattern({"", general + lit(" ф - это ") + general + lit(" кг"), tooLarge});
         patterns_[WindowClass::Form11] =
-            resultPattern({"", lit(" Нужно ввести скорость "), whole + lit(" м/сек - это ") + general + lit(" км/ч"),
-                           tooLarge});
-        patterns_[WindowClass::Form12] = resultPattern(
-            {"",
-             lit("Дистанция: ") + whole + lit(" м\rВремя: ") + whole + lit(" мин ") + general + lit(" сек \rСкорость: ") +
-                 n00 + lit(" км/час"),
-             lit("Нужно задать дистанцию и время."), lit("Слишком большое число минут."),
-             lit("Время не должно быть равно нулю."), tooLarge, resultTooLarge});
+            resultPattern({"", lit(" Нужно ввести скорость "),
+                           whole + lit(" м/сек - это ") + general + lit(" км/ч"), tooLarge});
+        patterns_[WindowClass::Form12] =
+            resultPattern({"",
+                           lit("Дистанция: ") + whole + lit(" м\rВремя: ") + whole + lit(" мин ") + general +
+                               lit(" сек \rСкорость: ") + n00 + lit(" км/час"),
+                           lit("Нужно задать дистанцию и время."), lit("Слишком большое число минут."),
+                           lit("Время не должно быть равно нулю."), tooLarge, resultTooLarge});
     }
 
     void checkResult(WindowClass w, const QString& caption) {
@@ -823,7 +904,8 @@ private:
                QStringLiteral("%1's result label holds \"%2\"").arg(windowClassName(w), caption));
         static const QRegularExpression pointNumber(QStringLiteral("\\d\\.\\d"));
         if (comma_ && pointNumber.match(caption).hasMatch())
-            fail(QStringLiteral("%1's result uses \".\" under a comma locale: \"%2\"").arg(windowClassName(w), caption));
+            fail(QStringLiteral("%1's result uses \".\" under a comma locale: \"%2\"")
+                     .arg(windowClassName(w), caption));
     }
 
     void checkResults() {
@@ -842,7 +924,8 @@ private:
     void checkCredits() {
         if (auto* f = loaded<frmInf>())
             expect(f->strText.startsWith(f->c().statusbar.caption()),
-                   QStringLiteral("the credits show \"%1\", not a start of the text").arg(f->c().statusbar.caption()));
+                   QStringLiteral("the credits show \"%1\", not a start of the text")
+                       .arg(f->c().statusbar.caption()));
     }
 
     // At most one physicist is up in the gallery, portrait and biography together.
@@ -868,14 +951,17 @@ private:
         auto* f = loaded<frm2>();
         if (!f)
             return;
-        expect(f->intRnd >= 0 && f->intRnd <= kPhysicistCount, QStringLiteral("the quiz drew %1").arg(f->intRnd));
+        expect(f->intRnd >= 0 && f->intRnd <= kPhysicistCount,
+               QStringLiteral("the quiz drew %1").arg(f->intRnd));
         // The verdict names the pupil as the quiz knew them at the check: a name it has had.
         quizNames_.insert(f->strName);
         const QString result = f->c().lblRezult.caption();
         bool known = result.isEmpty();
         for (const QString& name : quizNames_)
-            known = known || result == QStringLiteral("Верно! Вы умница  и хорошо знаете ученых-физиков ") + name + " !" ||
-                    result == QStringLiteral("Не верно! Учите физику!!! ") + name + " !";
+            known =
+                known ||
+                result == QStringLiteral("Верно! Вы умница  и хорошо знаете ученых-физиков ") + name + " !" ||
+                result == QStringLiteral("Не верно! Учите физику!!! ") + name + " !";
         expect(known, QStringLiteral("the quiz's verdict reads \"%1\"").arg(result));
         const QString shownPortrait = f->c().imgRnd.picture();
         known = shownPortrait.isEmpty();
@@ -917,8 +1003,9 @@ private:
 TEST(RandomWalk, EveryInvariantHoldsAfterEveryAction) {
     const std::uint64_t seed = envNumber("ORVENTA_WALK_SEED", kDefaultSeed);
     const int actions = int(envNumber("ORVENTA_WALK_ACTIONS", kDefaultActions));
-    std::printf("random walk: seed %llu, %d actions (replay: ORVENTA_WALK_SEED=%llu ORVENTA_WALK_ACTIONS=%d)\n",
-                static_cast<unsigned long long>(seed), actions, static_cast<unsigned long long>(seed), actions);
+    std::printf(
+        "random walk: seed %llu, %d actions (replay: ORVENTA_WALK_SEED=%llu ORVENTA_WALK_ACTIONS=%d)\n",
+        static_cast<unsigned long long>(seed), actions, static_cast<unsigned long long>(seed), actions);
     std::fflush(stdout);
     Walk(seed, actions).run();
 }

@@ -3,6 +3,7 @@
 
 #include "Board.h"
 #include "Random.h"
+#include "SolvedPole.h"
 
 #include <QStringList>
 
@@ -45,13 +46,7 @@ struct Script {
     }
 };
 
-Pole solved() {
-    Pole p;
-    for (int r = 1; r <= 4; ++r)
-        for (int c = 1; c <= 4; ++c)
-            p(r, c) = std::int16_t(r == 4 && c == 4 ? 0 : 4 * (r - 1) + c);
-    return p;
-}
+using test::solved;
 
 // Parity of the permutation of the sixteen cells in row order, the empty cell counted as 16.
 int permutationParity(const Pole& p) {

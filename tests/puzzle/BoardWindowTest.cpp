@@ -7,6 +7,7 @@
 #include "Pictures.h"
 #include "QtPlatform.h"
 #include "Random.h"
+#include "SolvedPole.h"
 #include "frm3.h"
 
 #include <QAbstractButton>
@@ -21,13 +22,7 @@ namespace {
 
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
-Pole solved() {
-    Pole p;
-    for (int r = 1; r <= 4; ++r)
-        for (int c = 1; c <= 4; ++c)
-            p(r, c) = std::int16_t(r == 4 && c == 4 ? 0 : 4 * (r - 1) + c);
-    return p;
-}
+using test::solved;
 
 // Tiles 15 down to 1, so that every tile stands away from its solved row.
 Pole reversed() {

@@ -20,14 +20,6 @@ using namespace orv;
 
 namespace {
 
-Control& find(Form& f, const QString& name) {
-    for (Control* c : f.controls())
-        if (c->displayName() == name || c->name() == name)
-            return *c;
-    ADD_FAILURE() << "no control " << name.toStdString();
-    return *f.controls().front();
-}
-
 // The gallery's eighteen switchable controls that are visible, as "Name(index)".
 QStringList shownPairs(Form5& g) {
     QStringList shown;
@@ -67,7 +59,7 @@ struct Gallery : ::testing::Test {
     Program& program = *p.program;
     Form5& gallery() { return p.window<Form5>(); }
     frm2& quiz() { return p.window<frm2>(); }
-    void press(const QString& control) { program.userClick(find(gallery(), control)); }
+    void press(const QString& control) { program.userClick(test::control(gallery(), control)); }
     void SetUp() override { program.userClick(p.window<Form1>().c().menu.science); }
 };
 
@@ -113,7 +105,7 @@ TEST_F(Gallery, FirstOpeningShowsOnlyTheCartoonAndTheButtons) {
     EXPECT_TRUE(shownPairs(g).isEmpty());
     EXPECT_TRUE(g.c().Image10.visible());
     for (const Slot& s : kSlots)
-        EXPECT_TRUE(find(g, s.button).visible()) << s.button;
+        EXPECT_TRUE(test::control(g, s.button).visible()) << s.button;
     EXPECT_EQ(g.activeControl(), &g.c().Command2);
 }
 
@@ -126,9 +118,11 @@ TEST_F(Gallery, EachButtonShowsExactlyItsOwnPair) {
         press(s.button);
         EXPECT_EQ(shownPairs(gallery()), QStringList({s.portrait, s.biography}));
         EXPECT_TRUE(gallery().c().Image10.visible());
-        EXPECT_EQ(static_cast<CommandButton&>(find(gallery(), s.button)).caption(), physicist(k).surname);
-        EXPECT_EQ(static_cast<Label&>(find(gallery(), s.biography)).caption(), physicist(k).biography);
-        EXPECT_EQ(static_cast<Image&>(find(gallery(), s.portrait)).picture(), physicist(k).portrait);
+        EXPECT_EQ(static_cast<CommandButton&>(test::control(gallery(), s.button)).caption(),
+                  physicist(k).surname);
+        EXPECT_EQ(static_cast<Label&>(test::control(gallery(), s.biography)).caption(),
+                  physicist(k).biography);
+        EXPECT_EQ(static_cast<Image&>(test::control(gallery(), s.portrait)).picture(), physicist(k).portrait);
     }
 }
 
@@ -175,7 +169,7 @@ TEST_F(Gallery, BackLeadsToTheMainMenuFromTheAuthorsWindow) {
     program.userClick(*p.window<Form1>().c().menu.creators);
     Form& authors = program.instance(WindowClass::Form4);
     ASSERT_TRUE(authors.visible());
-    program.userClick(find(authors, "science"));
+    program.userClick(test::control(authors, "science"));
     press("Back");
     EXPECT_TRUE(p.window<Form1>().visible());
     EXPECT_TRUE(authors.loaded());
@@ -197,7 +191,7 @@ TEST_F(Gallery, TheCloseBoxResetsIt) {
 TEST_F(Gallery, EachQuizPortraitIsAGalleryPortraitAnsweredByItsCaption) {
     for (const Slot& s : kSlots) {
         SCOPED_TRACE(s.button);
-        const auto& portrait = static_cast<Image&>(find(gallery(), s.portrait));
+        const auto& portrait = static_cast<Image&>(test::control(gallery(), s.portrait));
         EXPECT_EQ(quiz().c().img(s.quizPortrait).picture(), portrait.picture());
         EXPECT_EQ(quiz().c().img(s.quizPortrait).displayName(), QString("img(%1)").arg(s.quizPortrait));
         QImageReader reader(":/" + portrait.picture());
@@ -327,7 +321,7 @@ TEST_F(Quiz, TheExpectedAnswerOfEachPortraitIsTheGalleryCaption) {
     for (const Slot& s : kSlots) {
         SCOPED_TRACE(s.button);
         draw(s.quizPortrait);
-        answer(static_cast<CommandButton&>(find(gallery(), s.button)).caption());
+        answer(static_cast<CommandButton&>(test::control(gallery(), s.button)).caption());
         EXPECT_EQ(verdict(), kRight + " !");
         EXPECT_TRUE(quiz().blnRezult);
     }
@@ -461,7 +455,7 @@ TEST(GalleryOnQt, EachBiographyFitsItsBox) {
     Form5& g = program.instance<Form5>();
     for (const Slot& s : kSlots) {
         SCOPED_TRACE(s.biography);
-        auto* label = qobject_cast<QLabel*>(platform.widget(find(g, s.biography)));
+        auto* label = qobject_cast<QLabel*>(platform.widget(test::control(g, s.biography)));
         ASSERT_TRUE(label);
         EXPECT_EQ(label->font().pointSizeF(), 12.0);
         EXPECT_EQ(label->font().weight(), QFont::Bold);

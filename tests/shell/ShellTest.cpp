@@ -9,13 +9,6 @@ using namespace orv;
 
 namespace {
 
-Control* find(Form& f, const QString& name) {
-    for (Control* c : f.controls())
-        if (c->name() == name)
-            return c;
-    return nullptr;
-}
-
 // Only the operations on windows, without the loadings they cause (nor the unloadings of the end).
 QStringList steps(const QStringList& log) {
     const bool ended = log.contains("quit");
@@ -103,10 +96,9 @@ TEST_P(NavigationStep, TakesItsOperationsInOrder) {
     for (int i = 0; i < kWindowCount; ++i)
         if (WindowClass(i) != s.from)
             program.hide(WindowClass(i));
-    Control* c = find(program.instance(s.from), s.control);
-    ASSERT_TRUE(c) << s.control;
+    Control& c = test::control(program.instance(s.from), s.control);
     p.clearLog();
-    program.userClick(*c);
+    program.userClick(c);
     EXPECT_EQ(steps(p.platform.log), s.expected);
 }
 
@@ -160,19 +152,19 @@ TEST(Navigation, GalleryBackShowsTheMainMenuAfterItWasUnloaded) {
     test::ScriptedProgram p;
     Program& program = *p.program;
     program.show(WindowClass::Form12);
-    program.userClick(*find(program.instance(WindowClass::Form12), "Command2")); // "Завершить"
+    program.userClick(test::control(program.instance(WindowClass::Form12), "Command2")); // "Завершить"
     EXPECT_FALSE(program.instance(WindowClass::Form1).loaded());
-    program.userClick(*find(program.instance(WindowClass::Form12), "Command2"));
+    program.userClick(test::control(program.instance(WindowClass::Form12), "Command2"));
     program.show(WindowClass::Form5);
     p.clearLog();
-    program.userClick(*find(program.instance(WindowClass::Form5), "Back"));
+    program.userClick(test::control(program.instance(WindowClass::Form5), "Back"));
     EXPECT_EQ(p.platform.log, QStringList({"hide Form5", "load Form1", "show Form1"}));
 }
 
 TEST(Navigation, ClosingTheMainMenuLeavesAnOpenCalculatorRunning) {
     test::ScriptedProgram p;
     Program& program = *p.program;
-    program.userClick(*find(program.instance(WindowClass::Form1), "om"));
+    program.userClick(test::control(program.instance(WindowClass::Form1), "om"));
     program.userClose(program.instance(WindowClass::Form1));
     EXPECT_FALSE(program.ended());
     program.userClose(program.instance(WindowClass::Form7));

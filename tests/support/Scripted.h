@@ -28,4 +28,13 @@ struct ScriptedProgram {
     void clearLog() { platform.log.clear(); }
 };
 
+// A window's control by its name, or by "Name(index)" in a control array.
+inline Control& control(Form& f, const QString& name) {
+    for (Control* c : f.controls())
+        if (c->displayName() == name || c->name() == name)
+            return *c;
+    ADD_FAILURE() << "no control " << name.toStdString();
+    return *f.controls().front();
+}
+
 } // namespace orv::test

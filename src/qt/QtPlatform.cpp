@@ -4,7 +4,10 @@
 #include "Views.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFont>
+#include <QGridLayout>
+#include <QKeyEvent>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -13,6 +16,8 @@
 #include <QStyleFactory>
 #include <QTime>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace orv {
 
@@ -86,8 +91,10 @@ void QtPlatform::showWindow(Form& form, bool place) {
             const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
             v->setGeometry(QRect(screen.center() - QPoint(size.width() / 2, size.height() / 2), size));
         }
+        v->show();
+    } else {
+        v->showAtKeptPlace();
     }
-    v->show();
     v->raise();
     v->activateWindow();
     v->focusActive();
@@ -102,15 +109,56 @@ void QtPlatform::raiseWindow(Form& form) {
 
 void QtPlatform::hideWindow(Form& form) {
     if (WindowView* v = views_.value(&form))
-        v->hide();
+        v->hideKeepingPlace();
 }
 
 namespace {
 QString shown(QString s) { return s.replace(QChar(13), QChar(10)); }
+
+// A message box as the platform's: a Yes/No box has no cancel, so neither Escape nor the close box
+// answers it; the box is wide enough for its whole title in the title bar.
+class MessageBox : public QMessageBox {
+public:
+    explicit MessageBox(bool mustAnswer) : mustAnswer_(mustAnswer) {}
+
+    void fitTitle() {
+        // Title bars use a bold font about the size of the dialog font, or a little larger.
+        QFont bold = QApplication::font();
+        bold.setPointSizeF(std::max(bold.pointSizeF(), 9.0));
+        bold.setBold(true);
+        const QFontMetrics fm(bold);
+        // The title bar also holds the window's icon and up to three buttons, each about a square of
+        // its height, and a margin at both ends.
+        const int bar = fm.height() + 6;
+        const int need = fm.horizontalAdvance(windowTitle()) + 5 * bar;
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+            grid->addItem(new QSpacerItem(need, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                          grid->columnCount());
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (mustAnswer_ && e->matches(QKeySequence::Cancel)) {
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (mustAnswer_) {
+            e->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+
+private:
+    bool mustAnswer_;
+};
 } // namespace
 
 MsgResult QtPlatform::messageBox(const QString& prompt, MsgButtons buttons, const QString& title) {
-    QMessageBox box;
+    MessageBox box(buttons == MsgButtons::YesNo);
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(shown(prompt));
@@ -125,6 +173,10 @@ MsgResult QtPlatform::messageBox(const QString& prompt, MsgButtons buttons, cons
         box.setStandardButtons(QMessageBox::Ok);
         box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
     }
+    // The platform's box buttons carry no pictures.
+    for (QAbstractButton* b : box.buttons())
+        b->setIcon(QIcon());
+    box.fitTitle();
     const int r = box.exec();
     if (buttons == MsgButtons::Ok)
         return MsgResult::Ok;

@@ -25,6 +25,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <limits>
 
 namespace orv {
 
@@ -210,6 +213,25 @@ private:
     Shape& shape_;
 };
 
+// Enter on a focused push button presses it, as Space does; a check box keeps to Space.
+class EnterPresses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) ||
+            (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (!k->isAutoRepeat())
+            static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
+};
+
 } // namespace
 
 // All images of an icon file, so the window system can pick the size it needs.
@@ -284,16 +306,29 @@ TextBoxView::TextBoxView(WindowView& view, TextBox& box, QWidget* parent)
 void TextBoxView::keyPressEvent(QKeyEvent* e) {
     if (!view_.alive())
         return;
-    std::int16_t code = 0;
     const int key = e->key();
-    if ((e->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    const QString text = e->text();
+    std::int16_t code = 0;
+    if (key == Qt::Key_Backspace)
+        code = ctrl ? 127 : 8;
+    else if (ctrl && key >= Qt::Key_A && key <= Qt::Key_Z)
         code = std::int16_t(key - Qt::Key_A + 1); // Ctrl+C is 3, Ctrl+V 22, Ctrl+X 24
-    else if (key == Qt::Key_Backspace)
-        code = 8;
     else if (key == Qt::Key_Return || key == Qt::Key_Enter)
         code = 13;
-    else if (!e->text().isEmpty() && key != Qt::Key_Delete)
-        code = std::int16_t(e->text().at(0).unicode());
+    else if (text.size() == 1 && (text.at(0).unicode() < 32 || text.at(0).unicode() == 127))
+        code = std::int16_t(text.at(0).unicode());
+    else if (!text.isEmpty() && key != Qt::Key_Delete) {
+        const std::optional<QString> kept = typed(text);
+        if (!kept)
+            return;
+        e->accept();
+        if (*kept == text)
+            QLineEdit::keyPressEvent(e);
+        else if (!kept->isEmpty())
+            insert(*kept);
+        return;
+    }
     if (code == 0) { // keys without a character keep their ordinary effect
         QLineEdit::keyPressEvent(e);
         return;
@@ -306,10 +341,55 @@ void TextBoxView::keyPressEvent(QKeyEvent* e) {
     e->accept();
     if (code == 0 || code == 13)
         return; // dropped, or Enter handed on: nothing to insert
-    if (code == original && e->text().size() <= 1)
-        QLineEdit::keyPressEvent(e); // the box's own handling: Backspace, Ctrl+V, a plain character
+    if (code == original)
+        QLineEdit::keyPressEvent(e); // the box's own handling: Backspace, Ctrl+V, Ctrl+Backspace
     else if (code >= 32)
         insert(QString(QChar(char16_t(code))));
+}
+
+void TextBoxView::inputMethodEvent(QInputMethodEvent* e) {
+    // Committed text is typed text: it passes KeyPress as keys do; the text being composed does not.
+    if (!view_.alive() || e->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    const std::optional<QString> kept = typed(e->commitString());
+    if (!kept)
+        return;
+    QInputMethodEvent filtered(e->preeditString(), e->attributes());
+    filtered.setCommitString(*kept, e->replacementStart(), e->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+    e->accept();
+}
+
+std::optional<QString> TextBoxView::typed(const QString& text) {
+    QPointer<TextBoxView> self(this);
+    QString kept;
+    for (QChar unit : text) {
+        const std::int16_t code = view_.form().program().userKeyPress(box_, std::int16_t(unit.unicode()));
+        if (!self || !view_.alive())
+            return std::nullopt;
+        if (code != 0 && (code >= 32 || code < 0))
+            kept += QChar(char16_t(code));
+    }
+    // A box with a length limit takes what still fits, never half of a character beyond 16 bits.
+    qsizetype room = box_.maxLength() > 0 ? box_.maxLength() - this->text().size() + selectedText().size()
+                                          : kept.size();
+    QString fitting;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const QChar u = kept.at(i);
+        if (u.isHighSurrogate() && i + 1 < kept.size() && kept.at(i + 1).isLowSurrogate()) {
+            if (room >= 2) {
+                fitting += kept.mid(i, 2);
+                room -= 2;
+            }
+            ++i;
+        } else if (!u.isSurrogate() && room >= 1) {
+            fitting += u;
+            --room;
+        }
+    }
+    return fitting;
 }
 
 void TextBoxView::focusInEvent(QFocusEvent* e) {
@@ -338,6 +418,7 @@ WindowView::WindowView(Form& form) : QWidget(nullptr), form_(form) {
     if (w.mousePointer == MousePointer::Icon)
         setCursor(iconCursor());
 
+    enterPresses_ = new EnterPresses(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -469,8 +550,8 @@ QWidget* WindowView::buildControl(Control& c, QWidget* parent) {
         break;
     case ControlKind::TextBox: {
         auto* t = new TextBoxView(*this, static_cast<TextBox&>(c), parent);
-        if (s.maxLength > 0)
-            t->setMaxLength(s.maxLength);
+        // No limit in the layout is no limit, not the widget's own default.
+        t->setMaxLength(s.maxLength > 0 ? s.maxLength : std::numeric_limits<int>::max());
         if (s.alignment == Align::Center)
             t->setAlignment(Qt::AlignCenter);
         t->setAccessibleName(c.displayName());
@@ -499,6 +580,7 @@ QWidget* WindowView::buildControl(Control& c, QWidget* parent) {
             static_cast<QPushButton*>(b)->setAutoDefault(false);
         }
         b->setFocusPolicy(Qt::StrongFocus);
+        b->installEventFilter(enterPresses_);
         connect(b, &QAbstractButton::clicked, this, [this, &c] {
             if (alive_)
                 program().userClick(c);
@@ -739,6 +821,21 @@ void WindowView::focusActive() {
     if (Control* c = form_.activeControl())
         if (QWidget* w = widgets_.value(c))
             w->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void WindowView::hideKeepingPlace() {
+    if (isVisible())
+        keptPlace_ = pos();
+    hide();
+}
+
+void WindowView::showAtKeptPlace() {
+    if (keptPlace_) {
+        move(*keptPlace_);
+        if (QWindow* w = windowHandle())
+            w->setFramePosition(*keptPlace_);
+    }
+    show();
 }
 
 void WindowView::closeEvent(QCloseEvent* e) {

@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QWidget>
 
+#include <optional>
+
 class QAction;
 class QMenuBar;
 class QTimer;
@@ -51,9 +53,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
 
 private:
+    // Typed text, code unit by code unit through KeyPress: what the handler leaves, as far as the
+    // box has room, a character beyond 16 bits only whole. Nothing when the window went away meanwhile.
+    std::optional<QString> typed(const QString& text);
+
     WindowView& view_;
     TextBox& box_;
 };
@@ -76,6 +83,10 @@ public:
     QColor color(Color c, Color fallback) const;
     int menuBarHeight() const;
     void focusActive();
+    // Hiding remembers the screen place, so that showing again puts the window back there: a window
+    // manager places a window that it mapped afresh at every mapping.
+    void hideKeepingPlace();
+    void showAtKeptPlace();
 
     void controlChanged(Control& c, Prop p) override;
     void windowChanged(Prop p) override;
@@ -97,11 +108,14 @@ private:
     bool alive_ = true;
     QMenuBar* menuBar_ = nullptr;
     ClientArea* client_ = nullptr;
+    QObject* enterPresses_ = nullptr;
     QHash<const Control*, QWidget*> widgets_;
     QHash<const Control*, QAction*> actions_;
     QHash<const Control*, QTimer*> timers_;
     // Pictures of hidden controls, not decoded yet.
     QSet<Control*> hiddenPictures_;
+    // The frame's top-left when the window was last hidden.
+    std::optional<QPoint> keptPlace_;
 };
 
 } // namespace orv

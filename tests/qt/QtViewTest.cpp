@@ -8,12 +8,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -36,8 +40,11 @@ public:
             k = 0;
     }
     void Check1_Click();
-    void Ask_Click() { answer = msgBox("Цель достигнута!\rЕше раз?", MsgButtons::YesNo, "Пазлы по физике"); }
+    void Ask_Click() { answer = msgBox("Цель достигнута!\rЕше раз?", askWith, "Пазлы по физике"); }
+    void Push_Click() { ++pushes; }
     QList<int> codes;
+    MsgButtons askWith = MsgButtons::YesNo;
+    int pushes = 0;
     QStringList trace;
     MsgResult answer = MsgResult::Ok;
 };
@@ -48,6 +55,9 @@ struct ProbeControls {
     TextBox Text1{{.name = "Text1", .left = 150, .top = 150, .width = 1500, .height = 300, .tabIndex = 0,
                    .onKeyPress = f.onKey(&Probe::Text1_KeyPress)}};
     TextBox Text2{{.name = "Text2", .left = 150, .top = 600, .width = 1500, .height = 300, .tabIndex = 1}};
+    TextBox Text3{{.name = "Text3", .left = 1800, .top = 600, .width = 1500, .height = 300, .maxLength = 3}};
+    CommandButton Push{{.name = "Push", .caption = "Раз", .left = 2550, .top = 1050, .width = 600, .height = 450,
+                        .onClick = f.on(&Probe::Push_Click)}};
     CheckBox Check1{{.name = "Check1", .caption = "Нажми", .left = 150, .top = 1050, .width = 1500, .height = 450,
                      .graphical = true, .onClick = f.on(&Probe::Check1_Click)}};
     CommandButton Ask{{.name = "Ask", .caption = "?", .left = 1800, .top = 1050, .width = 600, .height = 450,
@@ -136,6 +146,124 @@ TEST_F(QtProbe, MessageBoxIsModalWithYesAsDefault) {
     EXPECT_EQ(title, "Пазлы по физике");
     EXPECT_TRUE(yesIsDefault);
     EXPECT_EQ(probe().answer, MsgResult::No);
+}
+
+TEST_F(QtProbe, OnlyItsTwoButtonsAnswerAYesNoBox) {
+    for (auto [button, answer] : {std::pair{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}}) {
+        SCOPED_TRACE(int(answer));
+        bool openAfterEscapeAndClose = false;
+        QTimer::singleShot(0, [&, button = button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            QTest::keyClick(box, Qt::Key_Escape);
+            box->close(); // what the title bar's close box asks
+            openAfterEscapeAndClose = box->isVisible() && QApplication::activeModalWidget() == box;
+            box->button(button)->click();
+        });
+        QTest::mouseClick(qobject_cast<QPushButton*>(platform.widget(probe().c().Ask)), Qt::LeftButton);
+        EXPECT_TRUE(openAfterEscapeAndClose);
+        EXPECT_EQ(probe().answer, answer);
+    }
+}
+
+TEST_F(QtProbe, AnOkBoxClosesWithEnterEscapeOrItsCloseBox) {
+    probe().askWith = MsgButtons::Ok;
+    const std::function<void(QMessageBox*)> ways[] = {
+        [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); },
+        [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); },
+        [](QMessageBox* box) { box->close(); },
+    };
+    for (std::size_t i = 0; i < std::size(ways); ++i) {
+        SCOPED_TRACE(i);
+        probe().answer = MsgResult::No;
+        bool closed = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            ways[i](box);
+            closed = !box->isVisible();
+            if (!closed)
+                box->button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(qobject_cast<QPushButton*>(platform.widget(probe().c().Ask)), Qt::LeftButton);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(probe().answer, MsgResult::Ok);
+    }
+}
+
+TEST_F(QtProbe, TheWinBoxIsWideEnoughForItsTitle) {
+    int width = 0, need = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        QFont bold = QApplication::font();
+        bold.setPointSize(9);
+        bold.setBold(true);
+        const QFontMetrics fm(bold);
+        // The title in a bold caption font, beside the title bar's icon and its three buttons, with
+        // a margin.
+        need = fm.horizontalAdvance(box->windowTitle()) + 4 * (fm.height() + 4) + 10;
+        width = box->width();
+        box->button(QMessageBox::Yes)->click();
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(platform.widget(probe().c().Ask)), Qt::LeftButton);
+    EXPECT_GE(width, need);
+}
+
+TEST_F(QtProbe, EnterOnAFocusedButtonPressesItButACheckBoxTakesOnlySpace) {
+    auto* push = qobject_cast<QPushButton*>(platform.widget(probe().c().Push));
+    auto* check = qobject_cast<QPushButton*>(platform.widget(probe().c().Check1));
+    ASSERT_TRUE(push && check);
+    push->setFocus();
+    QTest::keyClick(push, Qt::Key_Return);
+    QTest::keyClick(push, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(push, Qt::Key_Space);
+    EXPECT_EQ(probe().pushes, 3);
+    check->setFocus();
+    QTest::keyClick(check, Qt::Key_Return);
+    EXPECT_TRUE(probe().trace.isEmpty()) << "Enter does not toggle a check box";
+    QTest::keyClick(check, Qt::Key_Space);
+    EXPECT_EQ(probe().trace, QStringList({"click 1", "click 0"}));
+}
+
+TEST_F(QtProbe, CommittedAndCtrlBackspaceCharactersPassTheFilter) {
+    QLineEdit* e = edit(probe().c().Text1);
+    e->setFocus();
+    QInputMethodEvent commit;
+    commit.setCommitString("abc-1,2");
+    QApplication::sendEvent(e, &commit);
+    EXPECT_EQ(e->text(), "1.2");
+    EXPECT_EQ(probe().codes, QList<int>({'a', 'b', 'c', '-', '1', ',', '2'}));
+    QTest::keyClick(e, Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_EQ(probe().codes.last(), 127);
+    EXPECT_EQ(e->text(), "1.2") << "the filter dropped Ctrl+Backspace";
+}
+
+TEST_F(QtProbe, AnUnfilteredBoxTakesACharacterBeyond16BitsWholeWhereItHasRoom) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    auto type = [&](QLineEdit* e, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QApplication::sendEvent(e, &press);
+    };
+    QLineEdit* unlimited = edit(probe().c().Text2);
+    type(unlimited, emoji);
+    EXPECT_EQ(unlimited->text(), emoji);
+    EXPECT_EQ(probe().c().Text2.text(), emoji);
+    QLineEdit* three = edit(probe().c().Text3);
+    type(three, "a");
+    type(three, emoji);
+    type(three, emoji);
+    EXPECT_EQ(three->text(), "a" + emoji) << "no room for a second one, and never half of it";
+}
+
+TEST_F(QtProbe, ABoxWithoutALengthLimitHasNone) {
+    const QString longText(40000, QChar('7'));
+    probe().c().Text1.setText(longText);
+    QLineEdit* e = edit(probe().c().Text1);
+    EXPECT_EQ(e->text().size(), 40000);
+    e->end(false);
+    QTest::keyClicks(e, "8");
+    EXPECT_EQ(probe().c().Text1.text(), longText + "8");
 }
 
 TEST_F(QtProbe, TheCloseBoxUnloadsAndTheLastCloseEndsTheProgram) {

@@ -127,7 +127,7 @@ TEST_F(QtCalculators, ResistorBoxesTakeEveryKeyAndTheirOwnCtrlV) {
     EXPECT_EQ(shown(f.c().Label4), "Сопротивление цепи: 48.00 Ом");
 }
 
-TEST_F(QtCalculators, DistanceEnterWalksTheBoxesAndTheResultShowsThreeLines) {
+TEST_F(QtCalculators, DistanceEnterWalksTheBoxesToTheButtonAndTheNextEnterPressesIt) {
     Form12& f = open<Form12>();
     EXPECT_EQ(focused(f), edit(f.c().Text1));
     QTest::keyClicks(edit(f.c().Text1), "1,000");
@@ -140,7 +140,7 @@ TEST_F(QtCalculators, DistanceEnterWalksTheBoxesAndTheResultShowsThreeLines) {
     QTest::keyClick(edit(f.c().Text3), Qt::Key_Return);
     EXPECT_EQ(focused(f), button(f.c().Command1));
     EXPECT_EQ(shown(f.c().Label5), "") << "Enter in the seconds box does not press the button";
-    QTest::mouseClick(button(f.c().Command1), Qt::LeftButton);
+    QTest::keyClick(button(f.c().Command1), Qt::Key_Return);
     EXPECT_EQ(f.c().Label5.caption(), "Дистанция: 1000 м\rВремя: 1 мин 0.5 сек \rСкорость: 59.50 км/час");
     EXPECT_EQ(shown(f.c().Label5), "Дистанция: 1000 м\nВремя: 1 мин 0.5 сек \nСкорость: 59.50 км/час");
 }

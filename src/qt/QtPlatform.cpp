@@ -46,11 +46,14 @@ void QtPlatform::setUpApplication(const QString& programIcon) {
                                                            QStringLiteral("DejaVu Serif")});
     QFont::insertSubstitutions(QStringLiteral("Georgia"), {QStringLiteral("PT Serif"), QStringLiteral("Noto Serif"),
                                                            QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Cambria"), {QStringLiteral("PT Serif"), QStringLiteral("Noto Serif"),
-                                                           QStringLiteral("DejaVu Serif")});
+    // The crossword's numbers: a narrow serif, so that " 4" stands whole in the 16 pixels its cell
+    // leaves of its label, and a mono face whose 15-pt digits stand as tall as its 15.75-pt ones.
+    QFont::insertSubstitutions(
+        QStringLiteral("Cambria"),
+        {QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
     QFont::insertSubstitutions(QStringLiteral("Courier"),
-                               {QStringLiteral("Nimbus Mono PS"), QStringLiteral("Liberation Mono"),
-                                QStringLiteral("DejaVu Sans Mono")});
+                               {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                                QStringLiteral("Nimbus Mono PS")});
     // The platform's default dialog font.
     QFont dialog(installedFamily(QStringLiteral("MS Sans Serif")));
     dialog.setPointSizeF(8.25);

@@ -426,6 +426,12 @@ WindowView::WindowView(Form& form) : QWidget(nullptr), form_(form) {
     if (form.hasMenu()) {
         menuBar_ = new QMenuBar(this);
         menuBar_->setNativeMenuBar(false);
+        // The platform's menu font, regular, whatever font the window gives its controls; every
+        // property is set, so none is inherited from the window.
+        QFont menuFont = QApplication::font(menuBar_);
+        menuFont.setWeight(QFont::Normal);
+        menuFont.setResolveMask(QFont::AllPropertiesResolved);
+        menuBar_->setFont(menuFont);
         layout->setMenuBar(menuBar_);
         buildMenu();
     }

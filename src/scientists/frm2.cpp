@@ -12,14 +12,14 @@ QString frm2::motto() {
 
 namespace {
 // What the greeting says after "Здравствуйте " and the name; no-break spaces (\u00A0) keep "№ 12"
-// and the dash from starting a line.
+// and each "(9 «А» класс)" on one line, and the dash from starting a line.
 QString greeting() {
     return QStringLiteral(" ! Мы рады приветствовать в нашем проекте''. Приложение представляет собой "
                           "познавательную игру ''Тамбрикс''.") +
            u' ' +
-           QStringLiteral("Проект сделали ученики гимназии №\u00A012 Иван Петров (9 «А» класс) и Анна "
-                          "Смирнова (9 «Б» класс). Руководитель проекта\u00A0— Елена Викторовна Кузнецова, "
-                          "учитель физики и информатики.");
+           QStringLiteral("Проект сделали ученики гимназии №\u00A012 Иван Петров (9\u00A0«А»\u00A0класс) "
+                          "и Анна Смирнова (9\u00A0«Б»\u00A0класс). Руководитель проекта\u00A0— Елена "
+                          "Викторовна Кузнецова, учитель физики и информатики.");
 }
 } // namespace
 

@@ -22,9 +22,11 @@ struct Form4Controls {
                    .backColor = Color::bgr(0x00FFFF00),
                    .icon = "icons/form4.ico"}};
     NavigationMenu menu{f, MenuCopy::Form4};
+    // A no-break space (\u00A0) keeps "№ 12" on one line.
     Label Label1{{.name = "Label1",
-                  .caption = "Привет! Мы, Иван Петров и Анна Смирнова, учимся в гимназии № 12. Слева Иван, справа "
-                             "Анна. Это наша первая программа в среде разработки. Надеемся, что она вам понравится!",
+                  .caption = "Привет! Мы, Иван Петров и Анна Смирнова, учимся в гимназии №\u00A012. "
+                             "Слева Иван, справа Анна. Это наша первая программа в среде разработки. "
+                             "Надеемся, что она вам понравится!",
                   .left = 4920, .top = 840, .width = 4335, .height = 2775,
                   .font = {"Comic Sans MS", 11.25, 700},
                   .foreColor = Color::system(15),

@@ -38,10 +38,11 @@ struct frmInfControls {
                              .tabIndex = 1, .backColor = Color::bgr(0x000080FF), .picture = "icons/roadsign.ico",
                              .toolTip = "Нажмите для просмотра", .graphical = true,
                              .onClick = f.on(&frmInf::Комманда1_Click)}};
+    // No-break spaces (\u00A0) keep "№ 12" and each "(9 «А» класс)" on one line where the text is typed.
     TextBox t1{{.name = "t1",
-                .caption = "Программу написали ученики гимназии № 12 Иван Петров (9 «А» класс) и Анна Смирнова "
-                           "(9 «Б» класс) под руководством Елены Викторовны Кузнецовой — учителя физики и "
-                           "информатики.",
+                .caption = "Программу написали ученики гимназии №\u00A012 Иван Петров "
+                           "(9\u00A0«А»\u00A0класс) и Анна Смирнова (9\u00A0«Б»\u00A0класс) под руководством "
+                           "Елены Викторовны Кузнецовой — учителя физики и информатики.",
                 .left = 960, .top = 240, .width = 2535, .height = 285, .tabIndex = 0,
                 .font = {"MS Sans Serif", 8.25, 400}}};
     Timer timer1{{.name = "timer1", .enabled = false, .interval = 50, .onTimer = f.on(&frmInf::timer1_Timer)}};

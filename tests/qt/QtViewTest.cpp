@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -316,4 +317,16 @@ TEST_F(QtProgram, EveryWindowOpensAtItsLayoutsClientSize) {
         EXPECT_TRUE(platform.windowWidget(f)->isVisible());
         EXPECT_EQ(platform.windowWidget(f)->windowTitle(), f.window().caption());
     }
+}
+
+TEST_F(QtProgram, TheMenuBarKeepsThePlatformsMenuFontUnderABoldWindowFont) {
+    program.show(WindowClass::frm2);
+    QWidget* top = platform.windowWidget(program.instance(WindowClass::frm2));
+    ASSERT_EQ(top->font().weight(), QFont::Bold);
+    auto* bar = top->findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    const QFont menu = QApplication::font("QMenuBar");
+    EXPECT_EQ(bar->font().weight(), QFont::Normal);
+    EXPECT_EQ(bar->font().family(), menu.family());
+    EXPECT_EQ(bar->font().pointSizeF(), menu.pointSizeF());
 }

@@ -8,8 +8,10 @@
 #include "frmcrv.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 #include <QTest>
 
@@ -208,6 +210,61 @@ TEST_F(Crossword, ClosingUnloadsAndTheNextOpeningStartsFromTheLayout) {
     open(p.window<Form1>());
     EXPECT_EQ(box(f, 6).text(), "");
     EXPECT_EQ(f.c().TextBox37.text(), "         ");
+}
+
+// The rectangle of the pixels of `image` that differ from `ground`.
+QRect ink(const QImage& image, QRgb ground) {
+    QRect r;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != ground)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// On the Qt platform with the program's fonts: each number label shows its whole digit in the part
+// of the label that no letter cell covers, and the five digits stand equally tall.
+TEST(CrosswordOnQt, EachNumberStandsWholeWhereNoCellCoversItsLabel) {
+    QtPlatform::setUpApplication();
+    QtPlatform platform;
+    Program program(platform, makeWindowTable());
+    program.start();
+    program.show(WindowClass::frmcrv);
+    frmcrv& f = program.instance<frmcrv>();
+    const QImage shown = platform.clientWidget(f)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int lowest = 1000, tallest = 0;
+    for (Label* number : {&f.c().Label2, &f.c().Label3, &f.c().Label4_0, &f.c().Label4_1, &f.c().Label4_2}) {
+        SCOPED_TRACE(number->caption().toStdString());
+        auto* label = qobject_cast<QLabel*>(platform.widget(*number));
+        ASSERT_TRUE(label);
+        const QRect box = label->geometry();
+        QRegion uncovered(box);
+        for (TextBox* cell : f.c().letterCells)
+            uncovered -= platform.widget(*cell)->geometry();
+
+        // The same label with room to spare: its text drawn whole, on one line.
+        QLabel whole;
+        whole.setFont(label->font());
+        whole.setPalette(label->palette());
+        whole.setAutoFillBackground(true);
+        whole.setWordWrap(label->wordWrap());
+        whole.setAlignment(label->alignment());
+        whole.setIndent(label->indent());
+        whole.setText(label->text());
+        whole.resize(box.size() + QSize(40, 40));
+        const QImage drawn = whole.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb ground = label->palette().color(QPalette::Window).rgb();
+        const QRect digit = ink(drawn, ground);
+        ASSERT_FALSE(digit.isEmpty());
+        const QRect placed = digit.translated(box.topLeft());
+        EXPECT_TRUE((QRegion(placed) - uncovered).isEmpty())
+            << "ink " << placed.left() << ".." << placed.right() << " x " << placed.top() << ".."
+            << placed.bottom();
+        EXPECT_TRUE(shown.copy(placed) == drawn.copy(digit)) << "the window shows the digit otherwise";
+        lowest = std::min(lowest, digit.height());
+        tallest = std::max(tallest, digit.height());
+    }
+    EXPECT_LE(tallest - lowest, 1) << "digits from " << lowest << " to " << tallest << " px tall";
 }
 
 // The crossword as real widgets on the offscreen platform.

@@ -378,7 +378,7 @@ TEST_F(Quiz, RegistrationAsksTheNameOnceAndGreetsWithIt) {
     EXPECT_TRUE(hello.prompt.startsWith(opening)) << hello.prompt.toStdString();
     const QString rest = hello.prompt.mid(opening.size());
     EXPECT_EQ(rest.count(QRegularExpression("[.] |[.]$")), 2) << rest.toStdString(); // two sentences
-    for (const char* part : {"Иван Петров (9 «А» класс)", "Анна Смирнова (9 «Б» класс)",
+    for (const char* part : {"Иван Петров (9\u00A0«А»\u00A0класс)", "Анна Смирнова (9\u00A0«Б»\u00A0класс)",
                              "Елена Викторовна Кузнецова", "физики"})
         EXPECT_TRUE(rest.contains(QString::fromUtf8(part))) << part;
     EXPECT_EQ(quiz().strName, "Маша");

@@ -97,12 +97,13 @@ author "$OC/people/boy_astrid_graeber_.svg"        768 779  "$PIC/author_left.jp
 author "$OC/people/io_bambina_architetto_fr_01.svg" 681 1024 "$PIC/author_right.jpg"
 
 # Night sky with snow (fixed seeds keep it reproducible).
-# Two layers of flakes: many small far ones, fewer large near ones.
+# Two layers of flakes: small far ones, fewer soft near ones. The light greeting is drawn over
+# it, so the flakes stay fine, sparse and dimmer than its letters.
 convert -size 510x340 gradient:'#06123a'-'#1b3a8a' -compose screen \
     \( -size 510x340 xc:black -seed 7 +noise Random -channel G -separate +channel \
-       -threshold 99.3% -morphology Dilate Disk:1.2 -blur 0x0.6 \) -composite \
+       -threshold 99.7% -morphology Dilate Disk:1 -blur 0x0.5 -evaluate multiply 0.45 \) -composite \
     \( -size 510x340 xc:black -seed 11 +noise Random -channel R -separate +channel \
-       -threshold 99.75% -morphology Dilate Disk:2.2 -blur 0x1 \) -composite \
+       -threshold 99.93% -morphology Dilate Disk:1.5 -blur 0x0.8 -evaluate multiply 0.7 \) -composite \
     -strip -quality 88 "$PIC/authors_snow.jpg"
 
 # ------------------------------------------------------------- credits box

@@ -164,6 +164,83 @@ private:
     QPixmap cache_;
 };
 
+// A graphical button or a check box in push-button style: its face is filled flat in its own colour
+// (the palette's Button) inside the platform's 3D edge, where the style would shade it with a gradient.
+// Only the drawing is its own; clicks, keys, tooltips and accessibility stay those of the base button.
+template <class Base> class FaceButton : public Base {
+public:
+    using Base::Base;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QPalette& pal = this->palette();
+        const QRect r = this->rect();
+        const bool down = this->isDown() || this->isChecked();
+        p.fillRect(r, pal.color(QPalette::Button));
+        drawEdge(p, r, down);
+
+        QRect inner = r.adjusted(3, 3, -3, -3);
+        if (down)
+            inner.translate(1, 1);
+        const QString text = this->text();
+        const QPixmap picture = this->icon().isNull() ? QPixmap() : this->icon().pixmap(this->iconSize());
+        const QSize pictureSize = picture.deviceIndependentSize().toSize();
+        constexpr int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+        const int textHeight =
+            text.isEmpty() ? 0 : this->fontMetrics().boundingRect(inner, flags, text).height();
+        const int gap = (!picture.isNull() && textHeight > 0) ? 2 : 0;
+        // The picture centred, the caption below it; the two together centred in the face.
+        int y = inner.top() + (inner.height() - pictureSize.height() - gap - textHeight) / 2;
+        if (!picture.isNull()) {
+            p.drawPixmap(inner.left() + (inner.width() - pictureSize.width()) / 2, y, picture);
+            y += pictureSize.height() + gap;
+        }
+        if (textHeight > 0) {
+            const QRect textRect(inner.left(), y, inner.width(), textHeight);
+            if (this->isEnabled()) {
+                p.setPen(pal.color(QPalette::ButtonText));
+            } else { // engraved, as the platform greys a caption
+                p.setPen(pal.color(QPalette::Light));
+                p.drawText(textRect.translated(1, 1), flags, text);
+                p.setPen(pal.color(QPalette::Dark));
+            }
+            p.drawText(textRect, flags, text);
+        }
+        if (this->hasFocus()) {
+            // A dotted rectangle that inverts what lies under it, so it shows on every face colour.
+            p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            p.setPen(QPen(Qt::white, 1, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(3, 3, -4, -4));
+        }
+    }
+
+private:
+    // Two lines on each side: light at the top and left and dark at the bottom and right when up,
+    // sunken when pressed.
+    static void drawEdge(QPainter& p, const QRect& r, bool down) {
+        const QPalette pal = QApplication::palette();
+        const QColor highlight = pal.color(QPalette::Light), light = pal.color(QPalette::Midlight);
+        const QColor shadow = pal.color(QPalette::Dark), darkShadow = pal.color(QPalette::Shadow);
+        const auto frame = [&p](const QRect& f, const QColor& topLeft, const QColor& bottomRight) {
+            p.setPen(topLeft);
+            p.drawLine(f.topLeft(), f.topRight());
+            p.drawLine(f.topLeft(), f.bottomLeft());
+            p.setPen(bottomRight);
+            p.drawLine(f.bottomLeft(), f.bottomRight());
+            p.drawLine(f.topRight(), f.bottomRight());
+        };
+        if (down) {
+            frame(r, shadow, highlight);
+            frame(r.adjusted(1, 1, -1, -1), darkShadow, light);
+        } else {
+            frame(r, highlight, darkShadow);
+            frame(r.adjusted(1, 1, -1, -1), light, shadow);
+        }
+    }
+};
+
 // A drawn shape: rectangle, rounded rectangle, oval or circle, filled and outlined.
 class ShapeView : public QWidget {
 public:
@@ -485,7 +562,7 @@ QWidget* WindowView::buildControl(Control& c, QWidget* parent) {
     case ControlKind::CommandButton: {
         QAbstractButton* b = nullptr;
         if (!s.picture.isEmpty()) {
-            auto* tb = new QToolButton(parent);
+            auto* tb = s.graphical ? new FaceButton<QToolButton>(parent) : new QToolButton(parent);
             tb->setToolButtonStyle(s.caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
             const QPixmap pm = picturePixmap(s.picture);
             tb->setIcon(QIcon(pm));
@@ -495,7 +572,7 @@ QWidget* WindowView::buildControl(Control& c, QWidget* parent) {
             if (s.caption.isEmpty())
                 b->setAccessibleName(s.toolTip);
         } else {
-            b = new QPushButton(parent);
+            b = s.graphical ? new FaceButton<QPushButton>(parent) : new QPushButton(parent);
             static_cast<QPushButton*>(b)->setAutoDefault(false);
         }
         b->setFocusPolicy(Qt::StrongFocus);
@@ -507,7 +584,7 @@ QWidget* WindowView::buildControl(Control& c, QWidget* parent) {
         break;
     }
     case ControlKind::CheckBox: {
-        auto* b = new QPushButton(parent);
+        auto* b = s.graphical ? new FaceButton<QPushButton>(parent) : new QPushButton(parent);
         b->setCheckable(true);
         b->setAutoDefault(false);
         connect(b, &QAbstractButton::clicked, this, [this, &c] {

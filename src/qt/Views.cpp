@@ -21,7 +21,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -118,32 +117,43 @@ QAccessibleInterface* graphicAccessible(const QString&, QObject* object) {
     return nullptr;
 }
 
-// A frame. The style draws a group box by stretching a small picture over the whole box, which for
-// a large frame costs over a millisecond at every showing; the drawing is kept while nothing it depends
-// on changes.
+// A frame: an etched rectangle whose top line runs through the middle of the caption, broken behind
+// it. The drawing is kept while nothing it depends on changes, so showing a window again draws no text.
 class FrameView : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QStyleOptionGroupBox option;
-        initStyleOption(&option);
         const qreal ratio = devicePixelRatioF();
-        const Drawn now{option.rect,  option.state,         option.text, option.palette.cacheKey(),
+        const Drawn now{rect(),       isEnabled(),         title(), palette().cacheKey(),
                         font().key(), autoFillBackground(), ratio};
         if (cache_.isNull() || now != drawn_) {
             cache_ = QPixmap(size() * ratio);
             cache_.setDevicePixelRatio(ratio);
             // Over the frame's own background, as on the screen, so the drawing blends the same.
-            cache_.fill(autoFillBackground() ? palette().color(backgroundRole()) : QColor(Qt::transparent));
+            const QColor back = palette().color(backgroundRole());
+            cache_.fill(autoFillBackground() ? back : QColor(Qt::transparent));
             QPainter p(&cache_);
-            // What a painter on the widget itself would start with.
-            p.setFont(font());
-            p.setPen(palette().color(foregroundRole()));
-            p.setBrush(palette().brush(backgroundRole()));
-            p.setLayoutDirection(layoutDirection());
-            style()->drawComplexControl(QStyle::CC_GroupBox, &option, &p, this);
+            const QFontMetrics fm(font());
+            const int middle = fm.height() / 2;
+            // A dark line with a light one beside it, one pixel down and right.
+            const QRect box(0, middle, width() - 2, height() - middle - 2);
+            const QPalette& system = QApplication::palette();
+            p.setPen(system.color(QPalette::Dark));
+            p.drawRect(box);
+            p.setPen(system.color(QPalette::Light));
+            p.drawRect(box.translated(1, 1));
+            if (!title().isEmpty()) {
+                constexpr int indent = 8, pad = 2;
+                const int textWidth = std::min(fm.horizontalAdvance(title()), width() - 2 * indent);
+                const QRect textRect(indent, 0, textWidth, fm.height());
+                p.fillRect(textRect.adjusted(-pad, 0, pad, 0), back);
+                p.setFont(font());
+                p.setPen(palette().color(foregroundRole()));
+                p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                           title());
+            }
             drawn_ = now;
         }
         QPainter(this).drawPixmap(0, 0, cache_);
@@ -152,7 +162,7 @@ protected:
 private:
     struct Drawn {
         QRect rect;
-        QStyle::State state;
+        bool enabled = true;
         QString text;
         qint64 palette = 0;
         QString font;

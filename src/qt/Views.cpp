@@ -71,27 +71,41 @@ QFont toQFont(const Font& f) {
     return q;
 }
 
-// A background picture: an icon file offers several images; the largest that fits is drawn.
-QImage loadBackground(const QString& path, QSize client) {
-    if (!path.endsWith(QLatin1String(".ico")))
-        return loadPicture(path);
+// An icon-format picture is drawn at the platform's standard icon size: the file's image of that size,
+// else the nearest larger one scaled down, else the largest smaller one scaled up.
+QImage iconPicture(const QString& path) {
+    constexpr int kIconSize = 32;
     QImageReader reader(QStringLiteral(":/") + path);
-    QImage best;
+    QImage exact, larger, smaller;
     do {
         const QImage img = reader.read();
-        if (!img.isNull() && img.width() <= client.width() && img.height() <= client.height() &&
-            img.width() > best.width())
-            best = img;
+        if (img.isNull())
+            continue;
+        const int side = std::max(img.width(), img.height());
+        if (img.width() == kIconSize && img.height() == kIconSize) {
+            if (exact.isNull())
+                exact = img;
+        } else if (side > kIconSize) {
+            if (larger.isNull() || side < std::max(larger.width(), larger.height()))
+                larger = img;
+        } else if (smaller.isNull() || side > std::max(smaller.width(), smaller.height())) {
+            smaller = img;
+        }
     } while (reader.jumpToNextImage());
-    return best;
+    if (!exact.isNull())
+        return exact;
+    const QImage& near = larger.isNull() ? smaller : larger;
+    return near.isNull() ? near
+                         : near.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// A background picture, at its own pixel size; an icon file at the standard icon size.
+QImage loadBackground(const QString& path) {
+    return path.endsWith(QLatin1String(".ico")) ? iconPicture(path) : loadPicture(path);
 }
 
 QPixmap picturePixmap(const QString& path) {
-    if (path.endsWith(QLatin1String(".ico"))) {
-        QImageReader reader(QStringLiteral(":/") + path);
-        return QPixmap::fromImage(reader.read());
-    }
-    return QPixmap::fromImage(loadPicture(path));
+    return QPixmap::fromImage(loadBackground(path));
 }
 
 // The icon-shaped mouse pointer: a small square within a square.
@@ -314,7 +328,7 @@ QIcon loadIcon(const QString& path) {
 ClientArea::ClientArea(WindowView& view, QWidget* parent) : QWidget(parent), view_(view) {
     const WindowSettings& w = view.form().window().settings();
     if (!w.picture.isEmpty())
-        background_ = loadBackground(w.picture, QSize(twipsToPixels(w.clientWidth), twipsToPixels(w.clientHeight)));
+        background_ = loadBackground(w.picture);
 }
 
 void ClientArea::surfaceChanged() {

@@ -21,7 +21,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -75,27 +74,41 @@ QFont toQFont(const Font& f) {
     return q;
 }
 
-// A background picture: an icon file offers several images; the largest that fits is drawn.
-QImage loadBackground(const QString& path, QSize client) {
-    if (!path.endsWith(QLatin1String(".ico")))
-        return loadPicture(path);
+// An icon-format picture is drawn at the platform's standard icon size: the file's image of that size,
+// else the nearest larger one scaled down, else the largest smaller one scaled up.
+QImage iconPicture(const QString& path) {
+    constexpr int kIconSize = 32;
     QImageReader reader(QStringLiteral(":/") + path);
-    QImage best;
+    QImage exact, larger, smaller;
     do {
         const QImage img = reader.read();
-        if (!img.isNull() && img.width() <= client.width() && img.height() <= client.height() &&
-            img.width() > best.width())
-            best = img;
+        if (img.isNull())
+            continue;
+        const int side = std::max(img.width(), img.height());
+        if (img.width() == kIconSize && img.height() == kIconSize) {
+            if (exact.isNull())
+                exact = img;
+        } else if (side > kIconSize) {
+            if (larger.isNull() || side < std::max(larger.width(), larger.height()))
+                larger = img;
+        } else if (smaller.isNull() || side > std::max(smaller.width(), smaller.height())) {
+            smaller = img;
+        }
     } while (reader.jumpToNextImage());
-    return best;
+    if (!exact.isNull())
+        return exact;
+    const QImage& near = larger.isNull() ? smaller : larger;
+    return near.isNull() ? near
+                         : near.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// A background picture, at its own pixel size; an icon file at the standard icon size.
+QImage loadBackground(const QString& path) {
+    return path.endsWith(QLatin1String(".ico")) ? iconPicture(path) : loadPicture(path);
 }
 
 QPixmap picturePixmap(const QString& path) {
-    if (path.endsWith(QLatin1String(".ico"))) {
-        QImageReader reader(QStringLiteral(":/") + path);
-        return QPixmap::fromImage(reader.read());
-    }
-    return QPixmap::fromImage(loadPicture(path));
+    return QPixmap::fromImage(loadBackground(path));
 }
 
 // The icon-shaped mouse pointer: a small square within a square.
@@ -121,32 +134,43 @@ QAccessibleInterface* graphicAccessible(const QString&, QObject* object) {
     return nullptr;
 }
 
-// A frame. The style draws a group box by stretching a small picture over the whole box, which for
-// a large frame costs over a millisecond at every showing; the drawing is kept while nothing it depends
-// on changes.
+// A frame: an etched rectangle whose top line runs through the middle of the caption, broken behind
+// it. The drawing is kept while nothing it depends on changes, so showing a window again draws no text.
 class FrameView : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QStyleOptionGroupBox option;
-        initStyleOption(&option);
         const qreal ratio = devicePixelRatioF();
-        const Drawn now{option.rect,  option.state,         option.text, option.palette.cacheKey(),
+        const Drawn now{rect(),       isEnabled(),         title(), palette().cacheKey(),
                         font().key(), autoFillBackground(), ratio};
         if (cache_.isNull() || now != drawn_) {
             cache_ = QPixmap(size() * ratio);
             cache_.setDevicePixelRatio(ratio);
             // Over the frame's own background, as on the screen, so the drawing blends the same.
-            cache_.fill(autoFillBackground() ? palette().color(backgroundRole()) : QColor(Qt::transparent));
+            const QColor back = palette().color(backgroundRole());
+            cache_.fill(autoFillBackground() ? back : QColor(Qt::transparent));
             QPainter p(&cache_);
-            // What a painter on the widget itself would start with.
-            p.setFont(font());
-            p.setPen(palette().color(foregroundRole()));
-            p.setBrush(palette().brush(backgroundRole()));
-            p.setLayoutDirection(layoutDirection());
-            style()->drawComplexControl(QStyle::CC_GroupBox, &option, &p, this);
+            const QFontMetrics fm(font());
+            const int middle = fm.height() / 2;
+            // A dark line with a light one beside it, one pixel down and right.
+            const QRect box(0, middle, width() - 2, height() - middle - 2);
+            const QPalette& system = QApplication::palette();
+            p.setPen(system.color(QPalette::Dark));
+            p.drawRect(box);
+            p.setPen(system.color(QPalette::Light));
+            p.drawRect(box.translated(1, 1));
+            if (!title().isEmpty()) {
+                constexpr int indent = 8, pad = 2;
+                const int textWidth = std::min(fm.horizontalAdvance(title()), width() - 2 * indent);
+                const QRect textRect(indent, 0, textWidth, fm.height());
+                p.fillRect(textRect.adjusted(-pad, 0, pad, 0), back);
+                p.setFont(font());
+                p.setPen(palette().color(foregroundRole()));
+                p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                           title());
+            }
             drawn_ = now;
         }
         QPainter(this).drawPixmap(0, 0, cache_);
@@ -155,7 +179,7 @@ protected:
 private:
     struct Drawn {
         QRect rect;
-        QStyle::State state;
+        bool enabled = true;
         QString text;
         qint64 palette = 0;
         QString font;
@@ -165,6 +189,83 @@ private:
     };
     Drawn drawn_;
     QPixmap cache_;
+};
+
+// A graphical button or a check box in push-button style: its face is filled flat in its own colour
+// (the palette's Button) inside the platform's 3D edge, where the style would shade it with a gradient.
+// Only the drawing is its own; clicks, keys, tooltips and accessibility stay those of the base button.
+template <class Base> class FaceButton : public Base {
+public:
+    using Base::Base;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QPalette& pal = this->palette();
+        const QRect r = this->rect();
+        const bool down = this->isDown() || this->isChecked();
+        p.fillRect(r, pal.color(QPalette::Button));
+        drawEdge(p, r, down);
+
+        QRect inner = r.adjusted(3, 3, -3, -3);
+        if (down)
+            inner.translate(1, 1);
+        const QString text = this->text();
+        const QPixmap picture = this->icon().isNull() ? QPixmap() : this->icon().pixmap(this->iconSize());
+        const QSize pictureSize = picture.deviceIndependentSize().toSize();
+        constexpr int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+        const int textHeight =
+            text.isEmpty() ? 0 : this->fontMetrics().boundingRect(inner, flags, text).height();
+        const int gap = (!picture.isNull() && textHeight > 0) ? 2 : 0;
+        // The picture centred, the caption below it; the two together centred in the face.
+        int y = inner.top() + (inner.height() - pictureSize.height() - gap - textHeight) / 2;
+        if (!picture.isNull()) {
+            p.drawPixmap(inner.left() + (inner.width() - pictureSize.width()) / 2, y, picture);
+            y += pictureSize.height() + gap;
+        }
+        if (textHeight > 0) {
+            const QRect textRect(inner.left(), y, inner.width(), textHeight);
+            if (this->isEnabled()) {
+                p.setPen(pal.color(QPalette::ButtonText));
+            } else { // engraved, as the platform greys a caption
+                p.setPen(pal.color(QPalette::Light));
+                p.drawText(textRect.translated(1, 1), flags, text);
+                p.setPen(pal.color(QPalette::Dark));
+            }
+            p.drawText(textRect, flags, text);
+        }
+        if (this->hasFocus()) {
+            // A dotted rectangle that inverts what lies under it, so it shows on every face colour.
+            p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            p.setPen(QPen(Qt::white, 1, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(3, 3, -4, -4));
+        }
+    }
+
+private:
+    // Two lines on each side: light at the top and left and dark at the bottom and right when up,
+    // sunken when pressed.
+    static void drawEdge(QPainter& p, const QRect& r, bool down) {
+        const QPalette pal = QApplication::palette();
+        const QColor highlight = pal.color(QPalette::Light), light = pal.color(QPalette::Midlight);
+        const QColor shadow = pal.color(QPalette::Dark), darkShadow = pal.color(QPalette::Shadow);
+        const auto frame = [&p](const QRect& f, const QColor& topLeft, const QColor& bottomRight) {
+            p.setPen(topLeft);
+            p.drawLine(f.topLeft(), f.topRight());
+            p.drawLine(f.topLeft(), f.bottomLeft());
+            p.setPen(bottomRight);
+            p.drawLine(f.bottomLeft(), f.bottomRight());
+            p.drawLine(f.topRight(), f.bottomRight());
+        };
+        if (down) {
+            frame(r, shadow, highlight);
+            frame(r.adjusted(1, 1, -1, -1), darkShadow, light);
+        } else {
+            frame(r, highlight, darkShadow);
+            frame(r.adjusted(1, 1, -1, -1), light, shadow);
+        }
+    }
 };
 
 // A drawn shape: rectangle, rounded rectangle, oval or circle, filled and outlined.
@@ -249,7 +350,7 @@ QIcon loadIcon(const QString& path) {
 ClientArea::ClientArea(WindowView& view, QWidget* parent) : QWidget(parent), view_(view) {
     const WindowSettings& w = view.form().window().settings();
     if (!w.picture.isEmpty())
-        background_ = loadBackground(w.picture, QSize(twipsToPixels(w.clientWidth), twipsToPixels(w.clientHeight)));
+        background_ = loadBackground(w.picture);
 }
 
 void ClientArea::surfaceChanged() {
@@ -572,7 +673,7 @@ QWidget* WindowView::buildControl(Control& c, QWidget* parent) {
     case ControlKind::CommandButton: {
         QAbstractButton* b = nullptr;
         if (!s.picture.isEmpty()) {
-            auto* tb = new QToolButton(parent);
+            auto* tb = s.graphical ? new FaceButton<QToolButton>(parent) : new QToolButton(parent);
             tb->setToolButtonStyle(s.caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
             const QPixmap pm = picturePixmap(s.picture);
             tb->setIcon(QIcon(pm));
@@ -582,7 +683,7 @@ QWidget* WindowView::buildControl(Control& c, QWidget* parent) {
             if (s.caption.isEmpty())
                 b->setAccessibleName(s.toolTip);
         } else {
-            b = new QPushButton(parent);
+            b = s.graphical ? new FaceButton<QPushButton>(parent) : new QPushButton(parent);
             static_cast<QPushButton*>(b)->setAutoDefault(false);
         }
         b->setFocusPolicy(Qt::StrongFocus);
@@ -595,7 +696,7 @@ QWidget* WindowView::buildControl(Control& c, QWidget* parent) {
         break;
     }
     case ControlKind::CheckBox: {
-        auto* b = new QPushButton(parent);
+        auto* b = s.graphical ? new FaceButton<QPushButton>(parent) : new QPushButton(parent);
         b->setCheckable(true);
         b->setAutoDefault(false);
         connect(b, &QAbstractButton::clicked, this, [this, &c] {

@@ -1,10 +1,13 @@
 // The Qt view on the offscreen platform: real widgets, real key and mouse events.
 #include "Printers.h"
 
+#include "Pictures.h"
 #include "Program.h"
 #include "QtPlatform.h"
+#include "Scripted.h"
 #include "WindowTable.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -329,4 +332,96 @@ TEST_F(QtProgram, TheMenuBarKeepsThePlatformsMenuFontUnderABoldWindowFont) {
     EXPECT_EQ(bar->font().weight(), QFont::Normal);
     EXPECT_EQ(bar->font().family(), menu.family());
     EXPECT_EQ(bar->font().pointSizeF(), menu.pointSizeF());
+}
+
+namespace {
+
+// The colour that covers most of a button's face, inside its edge and focus mark, as "#rrggbb".
+QString faceColour(QWidget* w) {
+    const QImage img = w->grab().toImage();
+    QHash<QRgb, int> count;
+    for (int y = 5; y < img.height() - 5; ++y)
+        for (int x = 5; x < img.width() - 5; ++x)
+            ++count[img.pixel(x, y) & 0xffffff];
+    QRgb best = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > count.value(best))
+            best = it.key();
+    return QColor(best).name();
+}
+
+} // namespace
+
+TEST_F(QtProgram, GraphicalButtonsShowTheirOwnFaceColourFlat) {
+    const struct {
+        WindowClass window;
+        const char* control;
+        Color face;
+    } cases[] = {
+        {WindowClass::frm2, "Check3", Color::rgb(255, 128, 0)},     // check box in push-button style
+        {WindowClass::frm2, "Check1", Color::rgb(255, 255, 128)},   // the same, the focus on it
+        {WindowClass::frmcrv, "Command2", Color::rgb(0, 192, 192)}, // push button
+        {WindowClass::frmcrv, "Command1", Color::system(13)},
+        {WindowClass::frmInf, "Комманда1", Color::bgr(0x000080FF)}, // with an icon picture
+        {WindowClass::Form3, "Command1", Color::system(0)},         // with a picture and a caption
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        program.show(c.window);
+        QWidget* w = platform.widget(test::control(program.instance(c.window), c.control));
+        ASSERT_TRUE(w);
+        EXPECT_EQ(faceColour(w), QColor(program.resolve(c.face)).name());
+    }
+}
+
+TEST_F(QtProgram, AGraphicalButtonLooksSunkenWhenDownOrCheckedAndMarksTheFocus) {
+    program.show(WindowClass::frm2);
+    auto* b = qobject_cast<QAbstractButton*>(
+        platform.widget(test::control(program.instance(WindowClass::frm2), "Check3")));
+    ASSERT_TRUE(b);
+    const auto lightness = [](const QImage& img, int x, int y) {
+        return QColor(img.pixel(x, y)).lightness();
+    };
+    QImage up = b->grab().toImage();
+    EXPECT_GT(lightness(up, 0, 0), lightness(up, up.width() - 1, up.height() - 1)) << "raised";
+    for (bool checked : {false, true}) {
+        b->setDown(!checked);
+        b->setChecked(checked);
+        const QImage img = b->grab().toImage();
+        EXPECT_LT(lightness(img, 0, 0), lightness(img, img.width() - 1, img.height() - 1)) << "sunken";
+        EXPECT_EQ(faceColour(b), "#ff8000");
+    }
+    b->setDown(false);
+    b->setChecked(false);
+
+    // The focus mark: a dotted line inside the edge, in a colour other than the face's.
+    const auto marked = [b] {
+        const QImage img = b->grab().toImage();
+        int odd = 0;
+        for (int x = 4; x < img.width() - 4; ++x)
+            odd += QColor(img.pixel(x, 3)) != QColor(255, 128, 0);
+        return odd;
+    };
+    EXPECT_EQ(marked(), 0);
+    QWidget* top = platform.windowWidget(program.instance(WindowClass::frm2));
+    QApplication::setActiveWindow(top);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    b->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(b->hasFocus());
+    EXPECT_GT(marked(), 10);
+}
+
+TEST_F(QtProgram, TheStartButtonsPictureLiesOnTheButtonsOwnFace) {
+    program.show(WindowClass::Form3);
+    QWidget* w = platform.widget(test::control(program.instance(WindowClass::Form3), "Command1"));
+    const QColor face(faceColour(w));
+    const QImage picture = loadPicture("pictures/atom_button.jpg");
+    for (QPoint corner : {QPoint(0, 0), QPoint(picture.width() - 1, 0), QPoint(0, picture.height() - 1),
+                          QPoint(picture.width() - 1, picture.height() - 1)}) {
+        const QColor ground = picture.pixelColor(corner);
+        EXPECT_LE(std::abs(ground.red() - face.red()) + std::abs(ground.green() - face.green()) +
+                      std::abs(ground.blue() - face.blue()),
+                  6)
+            << ground.name().toStdString() << " on " << face.name().toStdString();
+    }
 }

@@ -273,9 +273,11 @@ convert -size 32x32 xc:'#1f3fbf' -font /usr/share/fonts/truetype/liberation2/Lib
 to16 bigG.png bigG_4.png
 icotool -c -o "$ICO/form3.ico" -b 4 bigG_4.png
 
-# Atom on a light violet disc, on the button face colour.
+# Atom on a light violet disc. A JPEG has no transparent ground, so the ground is
+# the face colour that the view gives the button (the scroll-bar system colour:
+# the application palette's button colour, darker by 8%).
 rsvg-convert -w 46 -h 46 "$ATOM" -o a46.png
-convert -size 60x60 xc:'#ece9d8' -fill '#c9b6ff' -stroke none -draw 'circle 29.5,29.5 29.5,1' \
+convert -size 60x60 xc:'#dddddd' -fill '#c9b6ff' -stroke none -draw 'circle 29.5,29.5 29.5,1' \
     a46.png -gravity center -composite -strip -quality 90 "$PIC/atom_button.jpg"
 
 # The Earth (NASA map via xplanet) ringed by glowing orbits, rays of

@@ -7,7 +7,7 @@ packages=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-comfortaa
-  xvfb openbox libxcb1-dev)
+  xvfb openbox libxcb1-dev libxcb-xtest0-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

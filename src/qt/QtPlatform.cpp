@@ -1,7 +1,8 @@
 #include "QtPlatform.h"
 
 #include "Program.h"
-#include "Views.h"
+#include "Appearance.h"
+#include "WindowView.h"
 
 #include <QApplication>
 #include <QCloseEvent>

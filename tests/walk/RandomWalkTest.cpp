@@ -13,7 +13,7 @@
 #include "NumericInput.h"
 #include "Program.h"
 #include "QtPlatform.h"
-#include "Views.h"
+#include "WindowView.h"
 #include "WindowTable.h"
 #include "frm2.h"
 #include "frmInf.h"

@@ -4,10 +4,7 @@
 #include "Form.h"
 
 #include <QHash>
-#include <QIcon>
 #include <QImage>
-#include <QLineEdit>
-#include <QPointer>
 #include <QSet>
 #include <QWidget>
 
@@ -20,54 +17,28 @@ class QTimer;
 namespace orv {
 
 class Program;
-
-// Every image of a built-in icon file, so the window system picks the size it needs.
-QIcon loadIcon(const QString& path);
 class WindowView;
-
-// The installed family that shows `family`: itself, or its first installed substitute
-// (QFont::insertSubstitutions), or, when neither is there, the name unchanged.
-QString installedFamily(const QString& family);
 
 // The client area: back colour, background picture and the window's own drawing, under the controls.
 class ClientArea : public QWidget {
-public:
+  public:
     ClientArea(WindowView& view, QWidget* parent);
     void surfaceChanged();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
 
-private:
+  private:
     WindowView& view_;
     QImage background_;
     bool surfaceFresh_ = false;
     bool painting_ = false;
 };
 
-// A text box: every typed character goes through the model's KeyPress before the box takes it.
-class TextBoxView : public QLineEdit {
-public:
-    TextBoxView(WindowView& view, TextBox& box, QWidget* parent);
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void inputMethodEvent(QInputMethodEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-
-private:
-    // Typed text, code unit by code unit through KeyPress: what the handler leaves, as far as the
-    // box has room, a character beyond 16 bits only whole. Nothing when the window went away meanwhile.
-    std::optional<QString> typed(const QString& text);
-
-    WindowView& view_;
-    TextBox& box_;
-};
-
 // The top-level widget of one loaded window.
 class WindowView : public QWidget, public ViewObserver {
-public:
+  public:
     explicit WindowView(Form& form);
     ~WindowView() override;
 
@@ -91,10 +62,10 @@ public:
     void controlChanged(Control& c, Prop p) override;
     void windowChanged(Prop p) override;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void buildMenu();
     QWidget* buildControl(Control& c, QWidget* parent);
     void stack(QWidget* parent);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QLineEdit>
+
+#include <optional>
+
+namespace orv {
+
+class WindowView;
+
+// A text box: every typed character goes through the model's KeyPress before the box takes it.
+class TextBoxView : public QLineEdit {
+  public:
+    TextBoxView(WindowView& view, TextBox& box, QWidget* parent);
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+
+  private:
+    // Typed text, code unit by code unit through KeyPress: what the handler leaves, as far as the
+    // box has room, a character beyond 16 bits only whole. Nothing when the window went away meanwhile.
+    std::optional<QString> typed(const QString& text);
+
+    WindowView& view_;
+    TextBox& box_;
+};
+
+} // namespace orv

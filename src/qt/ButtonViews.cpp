@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRadioButton>
 
 namespace orv {
 
@@ -85,6 +86,41 @@ bool EnterPresses::eventFilter(QObject* watched, QEvent* e) {
         return false;
     if (!k->isAutoRepeat())
         static_cast<QAbstractButton*>(watched)->click();
+    return true;
+}
+
+bool OptionArrows::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    bool forward = true;
+    switch (k->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        forward = false;
+        break;
+    default:
+        return false;
+    }
+    // The group is the options in the same container; the focus chain runs round in tab order.
+    auto* from = static_cast<QWidget*>(watched);
+    const auto step = [forward](QWidget* w) {
+        return forward ? w->nextInFocusChain() : w->previousInFocusChain();
+    };
+    for (QWidget* w = step(from); w && w != from; w = step(w)) {
+        auto* option = qobject_cast<QRadioButton*>(w);
+        if (option && option->parentWidget() == from->parentWidget() && option->isVisible() &&
+            option->isEnabled()) {
+            option->setFocus(Qt::TabFocusReason);
+            option->click();
+            break;
+        }
+    }
     return true;
 }
 

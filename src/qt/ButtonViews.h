@@ -28,4 +28,14 @@ class EnterPresses : public QObject {
     bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
+// Arrow keys step the choice through an option group, as the platform's do: Right and Down to the
+// next option, Left and Up to the one before, round from the last to the first and back.
+class OptionArrows : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+};
+
 } // namespace orv

@@ -6,7 +6,60 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace orv {
+
+TypedKey typedKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    const auto code = [](int c) { return TypedKey{KeyTyping::Code, std::int16_t(c)}; };
+    const Qt::KeyboardModifiers held = modifiers & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    // Alt chooses menus and the system key belongs to the window manager: neither types.
+    if (held & (Qt::AltModifier | Qt::MetaModifier))
+        return {};
+    const bool ctrl = held & Qt::ControlModifier;
+    switch (key) {
+    case Qt::Key_Backspace:
+        return code(ctrl ? 127 : 8);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return code(ctrl ? 10 : 13);
+    case Qt::Key_Escape:
+        return code(27);
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: // moves the focus
+    case Qt::Key_Delete:
+        return {};
+    default:
+        break;
+    }
+    if (ctrl) {
+        // The key, not its text, decides: with Ctrl the keyboard's layout gives the Latin letter's key.
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            return code(key - Qt::Key_A + 1); // Ctrl+C is 3, Ctrl+H 8, Ctrl+M 13, Ctrl+V 22
+        switch (key) {
+        case Qt::Key_BracketLeft:
+            return code(27);
+        case Qt::Key_Backslash:
+            return code(28);
+        case Qt::Key_BracketRight:
+            return code(29);
+        case Qt::Key_AsciiCircum:
+            return code(30);
+        case Qt::Key_Underscore:
+            return code(31);
+        case Qt::Key_Space:
+            return code(32);
+        default:
+            return {}; // Ctrl with a digit or a sign types nothing, whatever text X11 gives it
+        }
+    }
+    // Any other key types its text, unless that is a control character: on X11 Delete carries "\x7f".
+    const bool control =
+        std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });
+    if (text.isEmpty() || control)
+        return {};
+    return {KeyTyping::Text};
+}
 
 TextBoxView::TextBoxView(WindowView& view, TextBox& box, QWidget* parent)
     : QLineEdit(parent), view_(view), box_(box) {}
@@ -14,19 +67,17 @@ TextBoxView::TextBoxView(WindowView& view, TextBox& box, QWidget* parent)
 void TextBoxView::keyPressEvent(QKeyEvent* e) {
     if (!view_.alive())
         return;
-    const int key = e->key();
-    const bool ctrl = e->modifiers() & Qt::ControlModifier;
-    const QString text = e->text();
-    std::int16_t code = 0;
-    if (key == Qt::Key_Backspace)
-        code = ctrl ? 127 : 8;
-    else if (ctrl && key >= Qt::Key_A && key <= Qt::Key_Z)
-        code = std::int16_t(key - Qt::Key_A + 1); // Ctrl+C is 3, Ctrl+V 22, Ctrl+X 24
-    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        code = 13;
-    else if (text.size() == 1 && (text.at(0).unicode() < 32 || text.at(0).unicode() == 127))
-        code = std::int16_t(text.at(0).unicode());
-    else if (!text.isEmpty() && key != Qt::Key_Delete) {
+    const TypedKey typing = typedKey(e->key(), e->modifiers(), e->text());
+    if (typing.kind == KeyTyping::Nothing) {
+        // The key's ordinary effect, taken from the key alone, so that no text of it gets in.
+        QKeyEvent plain(e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
+                        e->nativeModifiers(), QString(), e->isAutoRepeat(), e->count());
+        QLineEdit::keyPressEvent(&plain);
+        e->setAccepted(plain.isAccepted());
+        return;
+    }
+    if (typing.kind == KeyTyping::Text) {
+        const QString text = e->text();
         const std::optional<QString> kept = typed(text);
         if (!kept)
             return;
@@ -37,22 +88,20 @@ void TextBoxView::keyPressEvent(QKeyEvent* e) {
             insert(*kept);
         return;
     }
-    if (code == 0) { // keys without a character keep their ordinary effect
-        QLineEdit::keyPressEvent(e);
-        return;
-    }
-    const std::int16_t original = code;
     QPointer<TextBoxView> self(this);
-    code = view_.form().program().userKeyPress(box_, code);
+    const std::int16_t code = view_.form().program().userKeyPress(box_, typing.code);
     if (!self || !view_.alive())
         return;
     e->accept();
-    if (code == 0 || code == 13)
-        return; // dropped, or Enter handed on: nothing to insert
-    if (code == original)
-        QLineEdit::keyPressEvent(e); // the box's own handling: Backspace, Ctrl+V, Ctrl+Backspace
-    else if (code >= 32)
+    // What the box does with the code it is handed.
+    if (code == 8)
+        backspace(); // also when Ctrl+H typed it
+    else if (code >= 32 && code != 127)
         insert(QString(QChar(char16_t(code))));
+    else if (code == typing.code && code != 13 && code != 10)
+        QLineEdit::keyPressEvent(
+            e); // the key's own: Ctrl+C copies, Ctrl+V pastes, Ctrl+Backspace deletes a word
+    // Dropped, Enter handed on, or another control code: nothing to insert.
 }
 
 void TextBoxView::inputMethodEvent(QInputMethodEvent* e) {
@@ -98,12 +147,6 @@ std::optional<QString> TextBoxView::typed(const QString& text) {
         }
     }
     return fitting;
-}
-
-void TextBoxView::focusInEvent(QFocusEvent* e) {
-    QLineEdit::focusInEvent(e);
-    if (view_.alive())
-        view_.form().program().userFocus(box_);
 }
 
 } // namespace orv

@@ -4,11 +4,21 @@
 
 #include <QLineEdit>
 
+#include <cstdint>
 #include <optional>
 
 namespace orv {
 
 class WindowView;
+
+// What a key press types, as the platform's keyboard has it: a character code that KeyPress sees, its
+// text (passed to KeyPress code unit by code unit), or nothing (the key keeps its ordinary effect).
+enum class KeyTyping { Nothing, Code, Text };
+struct TypedKey {
+    KeyTyping kind = KeyTyping::Nothing;
+    std::int16_t code = 0;
+};
+TypedKey typedKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 // A text box: every typed character goes through the model's KeyPress before the box takes it.
 class TextBoxView : public QLineEdit {
@@ -18,7 +28,6 @@ class TextBoxView : public QLineEdit {
   protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
 
   private:
     // Typed text, code unit by code unit through KeyPress: what the handler leaves, as far as the

@@ -10,13 +10,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,6 +29,29 @@
 #include <limits>
 
 namespace orv {
+
+namespace {
+
+// The application's style, but that the menu bar's current item shows highlighted also before its
+// menu opens: the item that F10 or Alt chose, and the item under the mouse, as the platform shows
+// them; the style alone highlights only an open menu's item.
+class MenuBarStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_MenuBarItem && (option->state & State_Selected)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem chosen(*item);
+                chosen.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &chosen, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+} // namespace
 
 ClientArea::ClientArea(WindowView& view, QWidget* parent) : QWidget(parent), view_(view) {
     const WindowSettings& w = view.form().window().settings();
@@ -103,6 +129,7 @@ WindowView::WindowView(Form& form) : QWidget(nullptr), form_(form) {
         setCursor(iconCursor());
 
     enterPresses_ = new EnterPresses(this);
+    optionArrows_ = new OptionArrows(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -116,6 +143,9 @@ WindowView::WindowView(Form& form) : QWidget(nullptr), form_(form) {
         menuFont.setWeight(QFont::Normal);
         menuFont.setResolveMask(QFont::AllPropertiesResolved);
         menuBar_->setFont(menuFont);
+        auto* style = new MenuBarStyle;
+        style->setParent(menuBar_);
+        menuBar_->setStyle(style);
         layout->setMenuBar(menuBar_);
         buildMenu();
     }
@@ -297,6 +327,7 @@ QWidget* WindowView::buildControl(Control& c, QWidget* parent) {
     }
     case ControlKind::OptionButton: {
         auto* r = new QRadioButton(parent);
+        r->installEventFilter(optionArrows_);
         connect(r, &QAbstractButton::clicked, this, [this, &c] {
             if (alive_)
                 program().userClick(c);
@@ -326,6 +357,11 @@ QWidget* WindowView::buildControl(Control& c, QWidget* parent) {
         return nullptr;
     }
     widgets_.insert(&c, w);
+    if (c.kind() == ControlKind::TextBox || c.kind() == ControlKind::CommandButton ||
+        c.kind() == ControlKind::CheckBox || c.kind() == ControlKind::OptionButton) {
+        focusable_.insert(w, &c);
+        w->installEventFilter(this);
+    }
     applyFont(w, c);
     if (!s.toolTip.isEmpty())
         w->setToolTip(s.toolTip);
@@ -532,6 +568,41 @@ void WindowView::showAtKeptPlace() {
             w->setFramePosition(*keptPlace_);
     }
     show();
+}
+
+bool WindowView::eventFilter(QObject* watched, QEvent* e) {
+    // However a control came by the focus (Tab, a click, a move by the program), the model knows it
+    // and gives it back when the window is shown again.
+    if (e->type() == QEvent::FocusIn && alive_)
+        if (Control* c = focusable_.value(static_cast<QWidget*>(watched)))
+            program().userFocus(*c);
+    return QWidget::eventFilter(watched, e);
+}
+
+void WindowView::keyPressEvent(QKeyEvent* e) {
+    // F10, which no control takes, enters the menu bar as Alt does.
+    if (menuBar_ && e->key() == Qt::Key_F10 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        e->accept();
+        if (!e->isAutoRepeat())
+            enterMenuBar();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void WindowView::enterMenuBar() {
+    // The menu bar's own keyboard mode, entered (or left) the way the Alt key does it: Alt pressed
+    // and released alone, which the menu bar watches for on its window. Qt versions differ in the
+    // modifiers that they give the Alt key's own press, so both forms are tried.
+    const bool wasIn = menuBar_->activeAction() != nullptr;
+    for (const Qt::KeyboardModifiers held : {Qt::NoModifier, Qt::AltModifier}) {
+        QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, held);
+        QCoreApplication::sendEvent(this, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &release);
+        if ((menuBar_->activeAction() != nullptr) != wasIn)
+            return;
+    }
 }
 
 void WindowView::closeEvent(QCloseEvent* e) {

@@ -64,6 +64,8 @@ class WindowView : public QWidget, public ViewObserver {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void buildMenu();
@@ -74,14 +76,18 @@ class WindowView : public QWidget, public ViewObserver {
     void updateContent(Control& c);
     void updateGeometry(Control& c);
     void showHiddenPictures();
+    void enterMenuBar();
 
     Form& form_;
     bool alive_ = true;
     QMenuBar* menuBar_ = nullptr;
     ClientArea* client_ = nullptr;
     QObject* enterPresses_ = nullptr;
+    QObject* optionArrows_ = nullptr;
     QHash<const Control*, QWidget*> widgets_;
     QHash<const Control*, QAction*> actions_;
+    // The controls that can take the focus, by their widget.
+    QHash<const QWidget*, Control*> focusable_;
     QHash<const Control*, QTimer*> timers_;
     // Pictures of hidden controls, not decoded yet.
     QSet<Control*> hiddenPictures_;

@@ -2,6 +2,7 @@
 
 #include "Program.h"
 #include "Appearance.h"
+#include "TextBoxView.h"
 #include "WindowView.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -195,6 +197,9 @@ std::optional<QString> QtPlatform::inputBox(const QString& prompt, const QString
     dlg.setOkButtonText(QStringLiteral("ОК"));
     dlg.setCancelButtonText(QStringLiteral("Отмена"));
     dlg.setWindowModality(Qt::ApplicationModal);
+    PlatformKeys keys;
+    for (QLineEdit* edit : dlg.findChildren<QLineEdit*>())
+        edit->installEventFilter(&keys);
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     return dlg.textValue();

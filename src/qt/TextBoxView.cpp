@@ -3,6 +3,7 @@
 #include "Program.h"
 #include "WindowView.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -59,6 +60,26 @@ TypedKey typedKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
     if (text.isEmpty() || control)
         return {};
     return {KeyTyping::Text};
+}
+
+bool PlatformKeys::eventFilter(QObject* watched, QEvent* e) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (e->type() != QEvent::KeyPress || !edit)
+        return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    const TypedKey typing = typedKey(k->key(), k->modifiers(), k->text());
+    if (typing.kind == KeyTyping::Code && typing.code == 8) {
+        edit->backspace();
+        return true;
+    }
+    if (typing.kind == KeyTyping::Nothing && !k->text().isEmpty()) {
+        QKeyEvent plain(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                        k->nativeModifiers(), QString(), k->isAutoRepeat(), k->count());
+        QCoreApplication::sendEvent(edit, &plain);
+        k->setAccepted(plain.isAccepted());
+        return true;
+    }
+    return false;
 }
 
 TextBoxView::TextBoxView(WindowView& view, TextBox& box, QWidget* parent)

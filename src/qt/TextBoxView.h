@@ -20,6 +20,16 @@ struct TypedKey {
 };
 TypedKey typedKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
+// The same keys for a box that has no KeyPress of its own (the input box's): a key that types nothing
+// inserts nothing, and Ctrl+H deletes like Backspace.
+class PlatformKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+};
+
 // A text box: every typed character goes through the model's KeyPress before the box takes it.
 class TextBoxView : public QLineEdit {
   public:

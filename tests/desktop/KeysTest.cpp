@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xtest.h>
@@ -279,4 +281,32 @@ TEST_F(KeysOnDesktop, AWindowShownAgainGivesTheFocusBackToTheControlThatHadIt) {
     press({WindowClass::Form5, "Флаги"});
     ASSERT_TRUE(quiz.visible());
     EXPECT_TRUE(focusComesTo(check));
+}
+
+TEST_F(KeysOnDesktop, TheInputBoxTakesTheSameKeys) {
+    Form& quiz = open(WindowClass::frm2, {{WindowClass::Form1, "science"}, {WindowClass::Form5, "Флаги"}});
+    // The boxes are modal: each is answered from inside its own loop, by a timer that looks for it.
+    QString name, greeting;
+    QTimer answer;
+    answer.setInterval(50);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isActiveWindow())
+            return;
+        if (auto* edit = modal->findChild<QLineEdit*>(); edit && edit->hasFocus() && name.isNull()) {
+            devices->type("a b c ctrl+h alt+x");
+            name = edit->text();
+            devices->type("Return");
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            greeting = box->text();
+            answer.stop();
+            box->accept();
+        }
+    });
+    answer.start();
+    devices->click(widgetOf(quiz, "Check3"));
+    EXPECT_TRUE(waitFor([&] { return !answer.isActive(); }));
+    answer.stop();
+    EXPECT_EQ(name.toStdString(), "ab");
+    EXPECT_TRUE(greeting.startsWith(QStringLiteral("Здравствуйте ab"))) << greeting.toStdString();
 }

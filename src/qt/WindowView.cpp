@@ -307,10 +307,6 @@ QWidget* WindowView::buildControl(Control& c, QWidget* parent) {
         }
         b->setFocusPolicy(Qt::StrongFocus);
         b->installEventFilter(enterPresses_);
-        connect(b, &QAbstractButton::clicked, this, [this, &c] {
-            if (alive_)
-                program().userClick(c);
-        });
         w = b;
         break;
     }
@@ -318,20 +314,12 @@ QWidget* WindowView::buildControl(Control& c, QWidget* parent) {
         auto* b = s.graphical ? new FaceButton<QPushButton>(parent) : new QPushButton(parent);
         b->setCheckable(true);
         b->setAutoDefault(false);
-        connect(b, &QAbstractButton::clicked, this, [this, &c] {
-            if (alive_)
-                program().userClick(c);
-        });
         w = b;
         break;
     }
     case ControlKind::OptionButton: {
         auto* r = new QRadioButton(parent);
         r->installEventFilter(optionArrows_);
-        connect(r, &QAbstractButton::clicked, this, [this, &c] {
-            if (alive_)
-                program().userClick(c);
-        });
         w = r;
         break;
     }
@@ -357,6 +345,11 @@ QWidget* WindowView::buildControl(Control& c, QWidget* parent) {
         return nullptr;
     }
     widgets_.insert(&c, w);
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        connect(b, &QAbstractButton::clicked, this, [this, &c] {
+            if (alive_)
+                program().userClick(c);
+        });
     if (c.kind() == ControlKind::TextBox || c.kind() == ControlKind::CommandButton ||
         c.kind() == ControlKind::CheckBox || c.kind() == ControlKind::OptionButton) {
         focusable_.insert(w, &c);

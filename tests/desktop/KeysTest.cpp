@@ -218,6 +218,8 @@ const BoxCase kBoxCases[] = {
      "End ctrl+8 ctrl+1 alt+a", "12"},
     {"Ctrl with a digit and Alt with a letter type nothing, filtered", WindowClass::Form11, "speed", "Text1",
      "12", "End ctrl+8 ctrl+1 alt+a", "12"},
+    {"Ctrl+Space types a blank, unfiltered", WindowClass::Form8, "prov", "Text1", "12", "End ctrl+space",
+     "12 "},
     {"Enter is dropped where it has no action", WindowClass::Form11, "speed", "Text1", "12", "End Return",
      "12"},
     {"Enter moves the focus on", WindowClass::Form7, "om", "Text1", "1", "End Return", "1", "Text2"},

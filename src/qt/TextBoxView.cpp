@@ -62,6 +62,16 @@ TypedKey typedKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
     return {KeyTyping::Text};
 }
 
+namespace {
+
+// The same key without its text, for a key that types nothing, so that none of its text gets in.
+QKeyEvent keyAlone(const QKeyEvent& k) {
+    return QKeyEvent(k.type(), k.key(), k.modifiers(), k.nativeScanCode(), k.nativeVirtualKey(),
+                     k.nativeModifiers(), QString(), k.isAutoRepeat(), k.count());
+}
+
+} // namespace
+
 bool PlatformKeys::eventFilter(QObject* watched, QEvent* e) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (e->type() != QEvent::KeyPress || !edit)
@@ -73,8 +83,7 @@ bool PlatformKeys::eventFilter(QObject* watched, QEvent* e) {
         return true;
     }
     if (typing.kind == KeyTyping::Nothing && !k->text().isEmpty()) {
-        QKeyEvent plain(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
-                        k->nativeModifiers(), QString(), k->isAutoRepeat(), k->count());
+        QKeyEvent plain = keyAlone(*k);
         QCoreApplication::sendEvent(edit, &plain);
         k->setAccepted(plain.isAccepted());
         return true;
@@ -90,9 +99,8 @@ void TextBoxView::keyPressEvent(QKeyEvent* e) {
         return;
     const TypedKey typing = typedKey(e->key(), e->modifiers(), e->text());
     if (typing.kind == KeyTyping::Nothing) {
-        // The key's ordinary effect, taken from the key alone, so that no text of it gets in.
-        QKeyEvent plain(e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
-                        e->nativeModifiers(), QString(), e->isAutoRepeat(), e->count());
+        // The key's ordinary effect.
+        QKeyEvent plain = keyAlone(*e);
         QLineEdit::keyPressEvent(&plain);
         e->setAccepted(plain.isAccepted());
         return;
@@ -119,9 +127,9 @@ void TextBoxView::keyPressEvent(QKeyEvent* e) {
         backspace(); // also when Ctrl+H typed it
     else if (code >= 32 && code != 127)
         insert(QString(QChar(char16_t(code))));
+    // The key's own effect: Ctrl+C copies, Ctrl+V pastes, Ctrl+Backspace deletes a word.
     else if (code == typing.code && code != 13 && code != 10)
-        QLineEdit::keyPressEvent(
-            e); // the key's own: Ctrl+C copies, Ctrl+V pastes, Ctrl+Backspace deletes a word
+        QLineEdit::keyPressEvent(e);
     // Dropped, Enter handed on, or another control code: nothing to insert.
 }
 

@@ -23,10 +23,10 @@ TypedKey typedKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 // The same keys for a box that has no KeyPress of its own (the input box's): a key that types nothing
 // inserts nothing, and Ctrl+H deletes like Backspace.
 class PlatformKeys : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 };
 

@@ -16,8 +16,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
@@ -36,7 +36,7 @@ namespace {
 // menu opens: the item that F10 or Alt chose, and the item under the mouse, as the platform shows
 // them; the style alone highlights only an open menu's item.
 class MenuBarStyle : public QProxyStyle {
-public:
+  public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         if (element == CE_MenuBarItem && (option->state & State_Selected)) {
@@ -350,11 +350,9 @@ QWidget* WindowView::buildControl(Control& c, QWidget* parent) {
             if (alive_)
                 program().userClick(c);
         });
-    if (c.kind() == ControlKind::TextBox || c.kind() == ControlKind::CommandButton ||
-        c.kind() == ControlKind::CheckBox || c.kind() == ControlKind::OptionButton) {
-        focusable_.insert(w, &c);
-        w->installEventFilter(this);
-    }
+    // Only the kinds that can take the focus ever see a focus-in.
+    controls_.insert(w, &c);
+    w->installEventFilter(this);
     applyFont(w, c);
     if (!s.toolTip.isEmpty())
         w->setToolTip(s.toolTip);
@@ -567,7 +565,7 @@ bool WindowView::eventFilter(QObject* watched, QEvent* e) {
     // However a control came by the focus (Tab, a click, a move by the program), the model knows it
     // and gives it back when the window is shown again.
     if (e->type() == QEvent::FocusIn && alive_)
-        if (Control* c = focusable_.value(static_cast<QWidget*>(watched)))
+        if (Control* c = controls_.value(static_cast<QWidget*>(watched)))
             program().userFocus(*c);
     return QWidget::eventFilter(watched, e);
 }
@@ -585,17 +583,11 @@ void WindowView::keyPressEvent(QKeyEvent* e) {
 
 void WindowView::enterMenuBar() {
     // The menu bar's own keyboard mode, entered (or left) the way the Alt key does it: Alt pressed
-    // and released alone, which the menu bar watches for on its window. Qt versions differ in the
-    // modifiers that they give the Alt key's own press, so both forms are tried.
-    const bool wasIn = menuBar_->activeAction() != nullptr;
-    for (const Qt::KeyboardModifiers held : {Qt::NoModifier, Qt::AltModifier}) {
-        QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, held);
-        QCoreApplication::sendEvent(this, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-        QCoreApplication::sendEvent(this, &release);
-        if ((menuBar_->activeAction() != nullptr) != wasIn)
-            return;
-    }
+    // and released alone, which the menu bar watches for on its window.
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &release);
 }
 
 void WindowView::closeEvent(QCloseEvent* e) {

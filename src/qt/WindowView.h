@@ -86,8 +86,8 @@ class WindowView : public QWidget, public ViewObserver {
     QObject* optionArrows_ = nullptr;
     QHash<const Control*, QWidget*> widgets_;
     QHash<const Control*, QAction*> actions_;
-    // The controls that can take the focus, by their widget.
-    QHash<const QWidget*, Control*> focusable_;
+    // The control that each widget shows.
+    QHash<const QWidget*, Control*> controls_;
     QHash<const Control*, QTimer*> timers_;
     // Pictures of hidden controls, not decoded yet.
     QSet<Control*> hiddenPictures_;
